@@ -1,0 +1,12 @@
+// Program entry: the application object, the one window, the event loop.
+#include <QApplication>
+
+#include "ui/Farbe1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvanet Tintalo"));
+    TForm1 form;
+    form.show();
+    return QApplication::exec();
+}

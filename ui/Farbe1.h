@@ -1,0 +1,10 @@
+// TForm1: the one window of the program.
+#pragma once
+
+#include <QWidget>
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+};
