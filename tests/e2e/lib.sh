@@ -1,0 +1,64 @@
+# Helpers for end-to-end tests; sourced by test_*.sh with the executable as $1.
+set -euo pipefail
+
+TINTALO_EXE=${1:?usage: test_NAME.sh path/to/tintalo}
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts a private Xvfb (extra Xvfb arguments may follow) and exports DISPLAY.
+start_xvfb() {
+    local fdfile="$E2E_TMP/displayfd"
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 200); do [ -s "$fdfile" ] && break; sleep 0.05; done
+    [ -s "$fdfile" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$fdfile")"
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
+
+# Copies the executable into a fresh folder (so its tintalo.ini is private) and starts it.
+# Sets APP_PID, APP_DIR and WIN (the X window id of the main window).
+start_app() {
+    APP_DIR="$E2E_TMP/app$RANDOM"
+    mkdir -p "$APP_DIR"
+    cp "$TINTALO_EXE" "$APP_DIR/tintalo"
+    [ -n "${1:-}" ] && cp "$1" "$APP_DIR/tintalo.ini"
+    "$APP_DIR/tintalo" >"$APP_DIR/stdout.log" 2>"$APP_DIR/stderr.log" &
+    APP_PID=$!
+    E2E_PIDS+=($APP_PID)
+    WIN=$(wait_window '^Korvanet Tintalo 3\.0\.5$')
+}
+
+# Prints the id of the first visible window whose name matches the regex.
+wait_window() {
+    local i id
+    for i in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window named $1"
+}
+
+# Clicks at window-relative client coordinates X Y (button ${3:-1}).
+click_at() {
+    xdotool mousemove --window "$WIN" "$1" "$2" click "${3:-1}"
+    sleep 0.2
+}
+
+# Colour "#RRGGBB" of the screen pixel at root coordinates X Y.
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
