@@ -2,6 +2,7 @@
 // palettes to save and a way to run a step in a child process.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -78,6 +80,16 @@ inline Colors OtherPalette() {
     return colors;
 }
 
+// Gives up root's right to write anywhere; nothing to do for an ordinary user.
+inline std::string DropRoot() {
+    if (::geteuid() != 0)
+        return "";
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        return "skip: cannot switch to an unprivileged user";
+    }
+    return "";
+}
+
 // Runs `step` in a forked child and returns what it returns (through a pipe), or
 // "child failed" when the child ended without answering.
 inline std::string InChild(const std::function<std::string()>& step) {
@@ -111,3 +123,18 @@ inline std::string InChild(const std::function<std::string()>& step) {
 }
 
 }  // namespace palette::test
+
+namespace palette {
+namespace {
+
+// Table rows print as their name, in failure messages and in CTest's list of tests.
+template <class Row>
+requires requires(const Row& row) {
+    std::string_view(row.name);
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+}  // namespace
+}  // namespace palette
