@@ -22,10 +22,11 @@ inline constexpr std::string_view kSectionName = "CFarben";
 // Key and swatch names are this prefix and the number 1..48 without leading zeros.
 inline constexpr std::string_view kKeyPrefix = "CFarbe";
 // Larger files are not settings files: they load as no file and a save replaces them.
-inline constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 // The 48 colours of a settings-file text. Never throws; accepts any bytes.
-// - Lines end with LF or CRLF. Leading and trailing blanks of a line, a key and a value are
+// - Lines end with LF or CRLF (a lone CR ends no line). Leading and trailing blanks of a line, a
+// key and a value are
 //   ignored; a UTF-8 byte order mark at the start is skipped.
 // - A line whose first non-blank character is ';' or '#' is a comment, one starting with '['
 //   a section header (the name ends at the first ']'), one holding '=' a key line
@@ -44,10 +45,10 @@ Colors ParseColors(std::string_view text);
 // result gives back colors, and updating the result again changes nothing.
 // - An empty oldText, or one that is not a settings file (a NUL byte), gives a fresh text:
 //   "[CFarben]" and the lines CFarbe1=.. to CFarbe48=.. in ascending order, LF line ends.
-// - Otherwise every byte is kept except the value of the first line of each key, which is
-//   replaced in place (the key's spelling and the blanks around the value stay).
-//   Keys not in the file are added in ascending order after the last key line of the first
-//   CFarben section (so before comments that introduce the next section), or right after
+// - Otherwise every byte is kept except the value on the line ParseColors reads for each
+//   key, which is replaced in place (the key's spelling and the blanks around it stay).
+//   Keys missing from every CFarben section are added in ascending order after the last key line of
+//   the first CFarben section (so before comments that introduce the next section), or right after
 //   its header when it has no key lines. Without such a section, one is appended at the
 //   end, after a blank line. Added lines end with the text's dominant line end (CRLF when
 //   more lines end with CRLF than with LF), and a text without a final line end gets none.

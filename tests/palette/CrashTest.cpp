@@ -40,7 +40,7 @@ TEST(CrashTest, KilledSavesLeaveOldOrNewFileWhole) {
     std::uniform_int_distribution<long> delayNs(
         0, 4 * std::chrono::nanoseconds(saveTime).count() + 200'000);
 
-    int sawFirst = 0, sawSecond = 0;
+    int sawFirst = 0, sawSecond = 0, midSave = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -67,13 +67,19 @@ TEST(CrashTest, KilledSavesLeaveOldOrNewFileWhole) {
             << "after kill " << kill + 1 << " (seed " << seed << ") the file holds:\n"
             << text;
         ++(text == firstText ? sawFirst : sawSecond);
+        const std::string childTemp = ".tintalo.ini.tmp-" + std::to_string(child) + "-";
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            if (entry.path().filename().string().starts_with(childTemp))
+                ++midSave;
+        }
     }
     // The next save removes the temporary files the killed children left.
     Save(file, first);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     std::cout << kKills << " kills, one save every " << saveTime / std::chrono::microseconds(1)
               << " µs: " << sawFirst << " times the first palette, " << sawSecond
-              << " times the second, never anything else\n";
+              << " times the second, never anything else; " << midSave
+              << " kills hit a save between its temporary file and the rename\n";
 }
 
 }  // namespace

@@ -145,7 +145,14 @@ TEST(SaveTest, LinkLoopFails) {
     TempDir dir;
     fs::create_symlink("b.ini", dir / "a.ini");
     fs::create_symlink("a.ini", dir / "b.ini");
-    EXPECT_THROW(Save(dir / "a.ini", test::NumberedPalette()), SaveError);
+    try {
+        Save(dir / "a.ini", test::NumberedPalette());
+        FAIL() << "saved through a link loop";
+    } catch (const SaveError& e) {
+        EXPECT_TRUE(std::string_view(e.what()).ends_with(": Zu viele symbolische Verknüpfungen."))
+            << e.what();
+    }
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.ini", "b.ini"}));
 }
 
 TEST(SaveTest, CreatesMissingFolders) {
