@@ -25,9 +25,8 @@ inline constexpr std::string_view kKeyPrefix = "CFarbe";
 inline constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 // The 48 colours of a settings-file text. Never throws; accepts any bytes.
-// - Lines end with LF or CRLF (a lone CR ends no line). Leading and trailing blanks of a line, a
-// key and a value are
-//   ignored; a UTF-8 byte order mark at the start is skipped.
+// - Lines end with LF or CRLF (a lone CR ends no line). Leading and trailing blanks of a
+//   line, a key and a value are ignored; a UTF-8 byte order mark at the start is skipped.
 // - A line whose first non-blank character is ';' or '#' is a comment, one starting with '['
 //   a section header (the name ends at the first ']'), one holding '=' a key line
 //   (key before the first '=', value after it); anything else is ignored.
@@ -47,11 +46,12 @@ Colors ParseColors(std::string_view text);
 //   "[CFarben]" and the lines CFarbe1=.. to CFarbe48=.. in ascending order, LF line ends.
 // - Otherwise every byte is kept except the value on the line ParseColors reads for each
 //   key, which is replaced in place (the key's spelling and the blanks around it stay).
-//   Keys missing from every CFarben section are added in ascending order after the last key line of
-//   the first CFarben section (so before comments that introduce the next section), or right after
-//   its header when it has no key lines. Without such a section, one is appended at the
-//   end, after a blank line. Added lines end with the text's dominant line end (CRLF when
-//   more lines end with CRLF than with LF), and a text without a final line end gets none.
+//   Keys missing from every CFarben section are added in ascending order after the last
+//   key line of the first CFarben section (so before comments that introduce the next
+//   section), or right after its header when it has no key lines. Without such a section,
+//   one is appended at the end, after a blank line. Added lines end with the text's
+//   dominant line end (CRLF when more lines end with CRLF than with LF), and a text
+//   without a final line end gets none.
 // Values are written as signed decimal numbers.
 std::string UpdateText(std::string_view oldText, const Colors& colors);
 
@@ -82,13 +82,14 @@ private:
     int errorNumber_;
 };
 
-// Writes colors into the settings file as UpdateText does with its current content (a
-// file Load would read as no file is replaced by a fresh one). The file is always whole:
-// the new text goes into a temporary file in the same directory, is flushed to the disk
-// and renamed over the old one; a symbolic link is followed and the file it names is
-// replaced, and the new file keeps the old one's permission bits. A missing directory is
-// created. Temporary files left by saves that were killed are removed. Throws SaveError
-// when any step fails, after removing the temporary file.
+// Writes colors into the settings file as UpdateText does with its current content; a
+// file that Load reads as no file is replaced by a fresh one, unless it is write-protected.
+// The file is always whole: the new text goes into a temporary file in the same directory,
+// is flushed to the disk and renamed over the old one. A symbolic link is followed and the
+// file it names is replaced; the new file keeps the old one's permission bits. A missing
+// directory is created. Temporary files left by saves that were killed are removed.
+// Throws SaveError when any step fails, after removing the temporary file (nothing else
+// but std::bad_alloc).
 void Save(const std::filesystem::path& file, const Colors& colors);
 
 }  // namespace palette
