@@ -15,3 +15,6 @@ export LSAN_OPTIONS="suppressions=$ROOT_DIR/tests/lsan.supp:print_suppressions=0
 build "$ROOT_DIR/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTINTALO_WERROR=ON -DTINTALO_SANITIZE=ON \
     -DTINTALO_BENCH=OFF
 ctest --test-dir "$ROOT_DIR/build/asan" --output-on-failure -j"$(nproc)"
+
+# The fuzz targets, for a bounded time each.
+"$ROOT_DIR/scripts/fuzz.sh"
