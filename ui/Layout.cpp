@@ -427,7 +427,10 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         case Kind::Page: {
             auto* page = new QWidget;
             page->setWindowTitle(row.text);
-            qobject_cast<QStackedWidget*>(parent)->addWidget(page);
+            auto* pages = qobject_cast<QStackedWidget*>(parent);
+            pages->addWidget(page);
+            // Hidden pages get their place now, not only when first shown.
+            page->setGeometry(pages->contentsRect());
             return page;
         }
         case Kind::Zoom:
