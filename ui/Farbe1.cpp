@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -64,6 +65,16 @@ TForm1::TForm1(QWidget* parent)
     find(ColorBox1, "ColorBox1");
     find(PalAuswahl, "PalAuswahl");
     find(Farbpaletten, "Farbpaletten");
+    find(Shape3, "Shape3");
+    find(Shape4, "Shape4");
+    find(Shape5, "Shape5");
+    find(Shape6, "Shape6");
+    find(Shape22, "Shape22");
+    find(Shape23, "Shape23");
+    find(FarbeGradient, "FarbeGradient");
+    find(AuswahlMischung, "AuswahlMischung");
+    for (int k = 0; k < 15; ++k)
+        strip_[k] = findChild<TShape*>("Shape" + QString::number(7 + k));
     for (int i = 0; i < 6; ++i) {
         contrastShapes_[i] = findChild<TShape*>("AnzeigeFarbePal" + QString::number(i + 1));
         contrastEdits_[i] = findChild<QLineEdit*>("FarbePal" + QString::number(i + 1));
@@ -91,6 +102,8 @@ void TForm1::Connect() {
     connect(ScrollBarHell, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollBarHellChange));
     connect(AnzeigeHTMLVoll, &QLineEdit::textChanged, this,
             guarded(&TForm1::AnzeigeHTMLVollChange));
+    connect(AuswahlMischung, &QScrollBar::valueChanged, this,
+            guarded(&TForm1::AuswahlMischungChange));
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
     connect(ColorBox1, &QComboBox::activated, this, guarded(&TForm1::ColorBox1Change));
     connect(ColorBox1, &TColorBox::dropDown, this, guarded(&TForm1::ColorBox1DropDown));
@@ -118,9 +131,19 @@ void TForm1::Connect() {
         edit->setProperty("selectOnClick", true);
         edit->installEventFilter(this);
     }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->acceptDrops() && w->property(kDragProperty).isValid())
+            w->installEventFilter(this);
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        if (auto* target = qobject_cast<QWidget*>(watched); target && target->acceptDrops()) {
+            return DragEvent(target, event);
+        }
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit)
         return QWidget::eventFilter(watched, event);
@@ -136,6 +159,84 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         ui::Guard([this, edit] { Auswahl(edit); });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::DragEvent(QWidget* target, QEvent* event) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    TColor colour = 0;
+    QString sourceName;
+    QWidget* source = nullptr;
+    if (ReadSwatchMimeData(drop->mimeData(), colour, sourceName)) {
+        source = findChild<QWidget*>(sourceName);
+    }
+    if (!DragOver(target, source)) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop) {
+        ui::Guard([this, target, source, colour] { DragDrop(target, source, colour); });
+    }
+    return true;
+}
+
+namespace {
+
+Drag DragOf(const QWidget* w) {
+    const QVariant role = w ? w->property(kDragProperty) : QVariant();
+    return role.isValid() ? static_cast<Drag>(role.toInt()) : Drag::None;
+}
+
+}  // namespace
+
+bool TForm1::DragOver(const QWidget* target, const QWidget* source) const {
+    return qobject_cast<const TShape*>(source) && TakesDrops(DragOf(target));
+}
+
+void TForm1::DragDrop(QWidget* target, QWidget* source, TColor colour) {
+    // Only the controls with drop rules react; the contrast swatches take drops unchanged.
+    const Drag role = DragOf(target);
+    if (role != Drag::SourceAndTarget && role != Drag::TargetOnly)
+        return;
+    if (!qobject_cast<TShape*>(source))
+        return;
+    // A swatch may hold a system-colour reference: what is taken apart, mixed or written
+    // as a code is the colour the swatch shows.
+    const TColor shown = core::ColorToRGB(colour, *sys_);
+    const QString code = QString::fromStdString(core::ColorToHTML(shown));
+    if (auto* shape = qobject_cast<TShape*>(target)) {
+        shape->setBrushColor(shape == AnzeigeFarbe ? shown : colour);
+        if (shape == AnzeigeFarbe)
+            setColorFromOutside(shown);
+        if (shape == Shape6 || shape == Shape22)
+            Gradient();
+        if (shape == Shape3 || shape == Shape4)
+            MixColors();
+        if (shape == Shape23)
+            FarbeGradient->setText(code);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        edit->setText(code);
+        Shape23->setBrushColor(colour);
+    }
+}
+
+void TForm1::MixColors() {
+    Shape5->setBrushColor(core::MixColors(core::ColorToRGB(Shape4->brushColor(), *sys_),
+                                          core::ColorToRGB(Shape3->brushColor(), *sys_),
+                                          AuswahlMischung->value() & 0xFF));
+}
+
+void TForm1::Gradient() {
+    const std::array<TColor, 15> steps =
+        core::Gradient(core::ColorToRGB(Shape6->brushColor(), *sys_),
+                       core::ColorToRGB(Shape22->brushColor(), *sys_));
+    for (int k = 0; k < 15; ++k)
+        strip_[k]->setBrushColor(steps[k]);
+}
+
+void TForm1::AuswahlMischungChange() {
+    MixColors();
 }
 
 TColor TForm1::currentColor() const {
@@ -297,4 +398,8 @@ void TForm1::WebButtonClick() {}
 
 void TForm1::CFarbenLaden() {
     KomplimentaerFarben(currentColor());
+    Shape6->setBrushColor(core::clBlack);
+    Gradient();
+    Shape3->setBrushColor(core::clBlack);
+    MixColors();
 }

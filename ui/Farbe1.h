@@ -45,6 +45,16 @@ public slots:
     void ZwischenablageEndeClick();
     void Auswahl(QLineEdit* edit);
     void KomplimentaerFarben(core::TColor c);
+    // Whether `target` takes a drag from `source`: exactly when the source is a swatch and
+    // the target is a drop target.
+    bool DragOver(const QWidget* target, const QWidget* source) const;
+    // The drop of `colour` (the source's brush colour) from `source` on `target`.
+    void DragDrop(QWidget* target, QWidget* source, core::TColor colour);
+    // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
+    void MixColors();
+    // Shape7..Shape21 := the steps from Shape6 to Shape22.
+    void Gradient();
+    void AuswahlMischungChange();
     void PalAuswahlChange();
     void CFarbenSpeichern();
     void WebButtonClick();
@@ -60,6 +70,7 @@ private:
     core::TColor ChannelColor() const;
     QLineEdit* VisibleNotation() const;
     void SetPosition(QScrollBar* bar, int value);
+    bool DragEvent(QWidget* target, QEvent* event);
 
     std::unique_ptr<core::SystemColors> sys_;
     TShape* AnzeigeFarbe;
@@ -79,6 +90,15 @@ private:
     QColorDialog* ColorDialog1;
     QComboBox* PalAuswahl;
     QStackedWidget* Farbpaletten;
+    TShape* Shape3;
+    TShape* Shape4;
+    TShape* Shape5;
+    TShape* Shape6;
+    TShape* Shape22;
+    TShape* Shape23;
+    QLineEdit* FarbeGradient;
+    QScrollBar* AuswahlMischung;
+    std::array<TShape*, 15> strip_{};            // Shape7..Shape21
     std::array<TShape*, 6> contrastShapes_{};    // AnzeigeFarbePal1..6
     std::array<QLineEdit*, 6> contrastEdits_{};  // FarbePal1..6
 };

@@ -126,7 +126,8 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {8, 25, 146, 46},
                     .hint = "Aktuelle Farbe",
-                    .color = core::clBlack});
+                    .color = core::clBlack,
+                    .drag = Drag::SourceAndTarget});
     rows.push_back({.name = "JvZoom1",
                     .kind = Kind::Zoom,
                     .geometry = {171, 26, 49, 44},
@@ -202,7 +203,8 @@ void AddContrastColours(std::vector<ControlRow>& rows) {
         const int top = i < 3 ? 26 : 73;
         rows.push_back({.name = Numbered("AnzeigeFarbePal", i + 1),
                         .kind = Kind::Shape,
-                        .geometry = {left, top, 59, 22}});
+                        .geometry = {left, top, 59, 22},
+                        .drag = Drag::SourceShowsOnly});
         rows.push_back({.name = Numbered("FarbePal", i + 1),
                         .kind = Kind::ReadOnlyEdit,
                         .geometry = {left, top + 25, 59, 21},
@@ -214,17 +216,20 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
     rows.push_back({.name = "Shape3",
                     .kind = Kind::Shape,
                     .geometry = {237, 152, 50, 25},
-                    .hint = "Mischungsfarbe 1"});
+                    .hint = "Mischungsfarbe 1",
+                    .drag = Drag::SourceAndTarget});
     rows.push_back(
         {.name = "Label2", .kind = Kind::Label, .geometry = {292, 142, 13, 13}, .text = "->"});
     rows.push_back({.name = "Shape4",
                     .kind = Kind::Shape,
                     .geometry = {308, 152, 50, 25},
-                    .hint = "Mischungsfarbe 2"});
+                    .hint = "Mischungsfarbe 2",
+                    .drag = Drag::SourceAndTarget});
     rows.push_back({.name = "Shape5",
                     .kind = Kind::Shape,
                     .geometry = {366, 152, 57, 46},
-                    .hint = "Mischfarbe"});
+                    .hint = "Mischfarbe",
+                    .drag = Drag::SourceOnly});
     rows.push_back({.name = "AuswahlMischung",
                     .kind = Kind::ScrollBar,
                     .geometry = {237, 184, 121, 14},
@@ -234,16 +239,19 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
     rows.push_back({.name = "Shape6",
                     .kind = Kind::Shape,
                     .geometry = {8, 308, 56, 25},
-                    .hint = "Mischungsfarbe 1"});
+                    .hint = "Mischungsfarbe 1",
+                    .drag = Drag::SourceAndTarget});
     for (int n = 7; n <= 21; ++n) {
         rows.push_back({.name = Numbered("Shape", n),
                         .kind = Kind::Shape,
-                        .geometry = {66 + 20 * (n - 7), 310, 18, 21}});
+                        .geometry = {66 + 20 * (n - 7), 310, 18, 21},
+                        .drag = Drag::SourceOnly});
     }
     rows.push_back({.name = "Shape22",
                     .kind = Kind::Shape,
                     .geometry = {366, 308, 56, 25},
-                    .hint = "Mischungsfarbe 2"});
+                    .hint = "Mischungsfarbe 2",
+                    .drag = Drag::SourceAndTarget});
 }
 
 void AddProbeAndDialog(std::vector<ControlRow>& rows) {
@@ -251,12 +259,14 @@ void AddProbeAndDialog(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {237, 232, 86, 21},
                     .color = 0xC15222,
-                    .pen = Pen::InsideFrame});
+                    .pen = Pen::InsideFrame,
+                    .drag = Drag::TargetOnly});
     rows.push_back({.name = "FarbeGradient",
                     .kind = Kind::ReadOnlyEdit,
                     .geometry = {237, 257, 86, 21},
                     .hint = "Ziehen Sie eine Farbe in dieses Feld, um ihren HTML-Farbwert zu "
-                            "ermitteln"});
+                            "ermitteln",
+                    .drag = Drag::TargetOnly});
     rows.push_back({.name = "OeffnenWindowsDialog",
                     .kind = Kind::Button,
                     .geometry = {338, 232, 84, 21},
@@ -292,6 +302,7 @@ void AddPalettes(std::vector<ControlRow>& rows) {
                             .kind = Kind::Shape,
                             .geometry = {columns[column], bottom ? 27 : 2, 30, 21},
                             .color = core::clBlack,
+                            .drag = Drag::SourceAndTarget,
                             .parent = page});
         }
     }
@@ -312,7 +323,8 @@ void AddClipboardAndWeb(std::vector<ControlRow>& rows) {
     for (int n = 24; n <= 36; ++n) {
         rows.push_back({.name = Numbered("Shape", n),
                         .kind = Kind::Shape,
-                        .geometry = {437, 26 + 24 * (n - 24), 32, 21}});
+                        .geometry = {437, 26 + 24 * (n - 24), 32, 21},
+                        .drag = Drag::SourceAndTarget});
     }
     rows.push_back({.name = "WebButton",
                     .kind = Kind::WebButton,
@@ -463,5 +475,13 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             control->setToolTip(row.hint);
         if (row.cursor != Qt::ArrowCursor)
             control->setCursor(row.cursor);
+        // Only the swatch drop targets take drops (Qt's edits would take dropped text).
+        control->setAcceptDrops(TakesDrops(row.drag));
+        if (row.drag != Drag::None) {
+            control->setProperty(kDragProperty, static_cast<int>(row.drag));
+            if (auto* shape = qobject_cast<TShape*>(control)) {
+                shape->setDragSource(StartsDrags(row.drag));
+            }
+        }
     }
 }

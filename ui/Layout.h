@@ -31,6 +31,24 @@ enum class Kind {
     WebButton,     // TImage showing the web button
 };
 
+// Part of a swatch or edit in dragging colours: whether it starts drags, whether it takes
+// them (the pointer shows a drop is possible) and whether a drop on it does anything.
+enum class Drag {
+    None,
+    SourceAndTarget,  // starts drags, takes drops
+    SourceShowsOnly,  // starts drags, takes drops that change nothing
+    SourceOnly,       // starts drags, refuses drops
+    TargetOnly,       // takes drops, starts no drag
+};
+inline bool StartsDrags(Drag d) {
+    return d == Drag::SourceAndTarget || d == Drag::SourceShowsOnly || d == Drag::SourceOnly;
+}
+inline bool TakesDrops(Drag d) {
+    return d == Drag::SourceAndTarget || d == Drag::SourceShowsOnly || d == Drag::TargetOnly;
+}
+// The widget property holding a control's Drag value.
+inline constexpr char kDragProperty[] = "tintaloDrag";
+
 struct ControlRow {
     QString name;
     Kind kind;
@@ -39,6 +57,7 @@ struct ControlRow {
     QString text = {};
     core::TColor color = core::clDefault;
     TShape::Pen pen = TShape::Pen::Solid;
+    Drag drag = Drag::None;
     int minimum = 0;
     int maximum = 0;
     int value = 0;

@@ -74,6 +74,11 @@ QString Describe(const QWidget* w, const QWidget* form) {
                frame && frame->metaObject() == &QFrame::staticMetaObject) {
         d = frame->frameShadow() == QFrame::Raised ? "raised" : "sunken";
     }
+    if (auto* shape = qobject_cast<const TShape*>(w); shape && shape->isDragSource()) {
+        d += " drags";
+    }
+    if (w->acceptDrops())
+        d += " takes drops";
     return d + Cursor(w);
 }
 
@@ -90,111 +95,46 @@ std::vector<Expected> ExpectedControls() {
         "Schalterschatten|Grauer Text|Schaltertext|Inaktiver Titeltext|"
         "Schalterhervorhebung|3D Dunkler Schatten|3D Hell|Info-Text|"
         "Info-Hintergrund [Ohne]";
+    // clang-format off
     std::vector<Expected> rows = {
-        {"AnzeigeFarbe", "TShape", {8, 25, 146, 46}, "Aktuelle Farbe", "clBlack"},
+        {"AnzeigeFarbe", "TShape", {8, 25, 146, 46}, "Aktuelle Farbe", "clBlack drags takes drops"},
         {"FeldRot", "TShape", {8, 105, 26, 20}, "", "clRed no pen"},
         {"FeldGruen", "TShape", {8, 129, 26, 20}, "", "clGreen no pen"},
         {"FeldBlau", "TShape", {8, 153, 26, 20}, "", "clBlue no pen"},
-        {"ScrollBarRot",
-         "QScrollBar",
-         {38, 106, 155, 19},
-         "Farbintensität Kanal Rot",
-         "0..255=0 step 1/20 hand"},
-        {"ScrollBarGruen",
-         "QScrollBar",
-         {38, 130, 155, 19},
-         "Farbintensität Kanal Grün",
-         "0..255=0 step 1/20 hand"},
-        {"ScrollBarBlau",
-         "QScrollBar",
-         {38, 154, 155, 19},
-         "Farbintensität Kanal Blau",
-         "0..255=0 step 1/20 hand"},
+        {"ScrollBarRot", "QScrollBar", {38, 106, 155, 19}, "Farbintensität Kanal Rot", "0..255=0 step 1/20 hand"},
+        {"ScrollBarGruen", "QScrollBar", {38, 130, 155, 19}, "Farbintensität Kanal Grün", "0..255=0 step 1/20 hand"},
+        {"ScrollBarBlau", "QScrollBar", {38, 154, 155, 19}, "Farbintensität Kanal Blau", "0..255=0 step 1/20 hand"},
         {"AnzeigeRGBRot", "QLineEdit", {196, 105, 26, 21}, "Wert Kanal Rot", "0 mask 000"},
         {"AnzeigeRGBGruen", "QLineEdit", {196, 129, 26, 21}, "Wert Kanal Grün", "0 mask 000"},
         {"AnzeigeRGBBlau", "QLineEdit", {196, 153, 26, 21}, "Wert Kanal Blau", "0 mask 000"},
         {"Shape1", "TShape", {8, 177, 26, 20}, "", "clBlack no pen"},
-        {"ScrollBarHell",
-         "QScrollBar",
-         {38, 178, 126, 19},
-         "Helligkeit",
-         "-100..100=0 step 1/5 hand"},
+        {"ScrollBarHell", "QScrollBar", {38, 178, 126, 19}, "Helligkeit", "-100..100=0 step 1/5 hand"},
         {"Shape2", "TShape", {168, 178, 24, 18}, "", "clWhite no pen"},
-        {"AnzeigeHell",
-         "TShape",
-         {197, 178, 24, 18},
-         "Vorschau (Anklicken, um Farbe zu übernehmen)",
-         "clBlack no pen hand"},
-        {"JvZoom1",
-         "TJvZoom",
-         {171, 26, 49, 44},
-         "Klicken Sie hier und ziehen Sie den Mauszeiger bei gedrückter Maustaste auf den "
-         "Zielpunkt",
-         " cross"},
-        {"ComboBox1",
-         "QComboBox",
-         {8, 232, 209, 21},
-         "Anzeigeoptionen",
-         "HTML-Farbwerte anzeigen|RGB-Farbwerte anzeigen|TColor-Farbwerte anzeigen [HTML-Farbwerte "
-         "anzeigen]"},
-        {"AnzeigeHTMLVoll",
-         "QLineEdit",
-         {8, 257, 152, 21},
-         "HTML-Wert der aktuellen Farbe",
-         "#000000"},
-        {"AnzeigeRGBVoll",
-         "QLineEdit",
-         {8, 257, 152, 21},
-         "RGB-Wert der aktuellen Farbe",
-         "RGB(0,0,0) read-only hidden"},
-        {"AnzeigeTColor",
-         "QLineEdit",
-         {8, 257, 152, 21},
-         "TColor-Wert der aktuellen Farbe",
-         "clBlack read-only hidden"},
+        {"AnzeigeHell", "TShape", {197, 178, 24, 18}, "Vorschau (Anklicken, um Farbe zu übernehmen)", "clBlack no pen hand"},
+        {"JvZoom1", "TJvZoom", {171, 26, 49, 44}, "Klicken Sie hier und ziehen Sie den Mauszeiger bei gedrückter Maustaste auf den Zielpunkt", " cross"},
+        {"ComboBox1", "QComboBox", {8, 232, 209, 21}, "Anzeigeoptionen", "HTML-Farbwerte anzeigen|RGB-Farbwerte anzeigen|TColor-Farbwerte anzeigen [HTML-Farbwerte anzeigen]"},
+        {"AnzeigeHTMLVoll", "QLineEdit", {8, 257, 152, 21}, "HTML-Wert der aktuellen Farbe", "#000000"},
+        {"AnzeigeRGBVoll", "QLineEdit", {8, 257, 152, 21}, "RGB-Wert der aktuellen Farbe", "RGB(0,0,0) read-only hidden"},
+        {"AnzeigeTColor", "QLineEdit", {8, 257, 152, 21}, "TColor-Wert der aktuellen Farbe", "clBlack read-only hidden"},
         {"Zwischenablage", "QPushButton", {164, 257, 25, 21}, "In die Zwischenablage kopieren", ""},
-        {"ZwischenablageEnde",
-         "QPushButton",
-         {191, 257, 25, 21},
-         "In die Zwischenablage kopieren und Tintalo beenden",
-         ""},
-        {"Shape3", "TShape", {237, 152, 50, 25}, "Mischungsfarbe 1", "clWhite"},
+        {"ZwischenablageEnde", "QPushButton", {191, 257, 25, 21}, "In die Zwischenablage kopieren und Tintalo beenden", ""},
+        {"Shape3", "TShape", {237, 152, 50, 25}, "Mischungsfarbe 1", "clBlack drags takes drops"},
         {"Label2", "QLabel", {292, 142, 13, 13}, "", "-> bold"},
-        {"Shape4", "TShape", {308, 152, 50, 25}, "Mischungsfarbe 2", "clWhite"},
-        {"Shape5", "TShape", {366, 152, 57, 46}, "Mischfarbe", "clWhite"},
-        {"AuswahlMischung",
-         "QScrollBar",
-         {237, 184, 121, 14},
-         "Wählen Sie hier die Mischungsintensität",
-         "0..255=127 step 1/1"},
-        {"Shape6", "TShape", {8, 308, 56, 25}, "Mischungsfarbe 1", "clWhite"},
-        {"Shape22", "TShape", {366, 308, 56, 25}, "Mischungsfarbe 2", "clWhite"},
-        {"Shape23", "TShape", {237, 232, 86, 21}, "", "$00C15222 inside"},
-        {"FarbeGradient",
-         "QLineEdit",
-         {237, 257, 86, 21},
-         "Ziehen Sie eine Farbe in dieses Feld, um ihren HTML-Farbwert zu ermitteln",
-         " read-only"},
-        {"OeffnenWindowsDialog",
-         "QPushButton",
-         {338, 232, 84, 21},
-         "Standarddialog öffnen",
-         "Windows"},
+        {"Shape4", "TShape", {308, 152, 50, 25}, "Mischungsfarbe 2", "clWhite drags takes drops"},
+        {"Shape5", "TShape", {366, 152, 57, 46}, "Mischfarbe", "$007E7E7E drags"},
+        {"AuswahlMischung", "QScrollBar", {237, 184, 121, 14}, "Wählen Sie hier die Mischungsintensität", "0..255=127 step 1/1"},
+        {"Shape6", "TShape", {8, 308, 56, 25}, "Mischungsfarbe 1", "clBlack drags takes drops"},
+        {"Shape22", "TShape", {366, 308, 56, 25}, "Mischungsfarbe 2", "clWhite drags takes drops"},
+        {"Shape23", "TShape", {237, 232, 86, 21}, "", "$00C15222 inside takes drops"},
+        {"FarbeGradient", "QLineEdit", {237, 257, 86, 21}, "Ziehen Sie eine Farbe in dieses Feld, um ihren HTML-Farbwert zu ermitteln", " read-only takes drops"},
+        {"OeffnenWindowsDialog", "QPushButton", {338, 232, 84, 21}, "Standarddialog öffnen", "Windows"},
         {"ColorBox1", "TColorBox", {338, 256, 85, 22}, "Systemfarben abrufen", ohne},
         {"Farbpaletten", "QStackedWidget", {7, 359, 215, 61}, "Farbpalette", "4 pages, shows Pal1"},
-        {"PalAuswahl",
-         "QComboBox",
-         {236, 367, 85, 21},
-         "Palettenauswahl",
-         "Palette 1|Palette 2|Palette 3|Palette 4 [Palette 1]"},
+        {"PalAuswahl", "QComboBox", {236, 367, 85, 21}, "Palettenauswahl", "Palette 1|Palette 2|Palette 3|Palette 4 [Palette 1]"},
         {"Button1", "QPushButton", {236, 393, 85, 21}, "Farbpaletten speichern", "Speichern"},
-        {"WebButton",
-         "TImage",
-         {337, 367, 131, 46},
-         "Besuchen Sie uns im Internet und finden Sie viele weitere Werkzeuge und Informationen "
-         "für Webdesigner",
-         " hand"},
+        {"WebButton", "TImage", {337, 367, 131, 46}, "Besuchen Sie uns im Internet und finden Sie viele weitere Werkzeuge und Informationen für Webdesigner", " hand"},
     };
+    // clang-format on
     // Raised area frames, then the lowered marks over the channel swatches.
     const QRect areas[] = {{0, 0, 162, 80},     {162, 0, 67, 80},    {229, 0, 202, 128},
                            {0, 80, 229, 125},   {229, 128, 202, 77}, {0, 205, 229, 80},
@@ -228,19 +168,30 @@ std::vector<Expected> ExpectedControls() {
                                     "#00FF00", "#0000FF", "#FF0000"};
     for (int i = 0; i < 6; ++i) {
         const int left = 237 + 64 * (i % 3), top = i < 3 ? 26 : 73;
-        rows.push_back(
-            {N("AnzeigeFarbePal", i + 1), "TShape", {left, top, 59, 22}, "", contrast[i]});
+        rows.push_back({N("AnzeigeFarbePal", i + 1),
+                        "TShape",
+                        {left, top, 59, 22},
+                        "",
+                        contrast[i] + " drags takes drops"});
         rows.push_back({N("FarbePal", i + 1),
                         "QLineEdit",
                         {left, top + 25, 59, 21},
                         "",
                         contrastText[i] + " read-only"});
     }
+    // The strip runs from black to white: channel (16 k * 255) / 256 at step k.
     for (int n = 7; n <= 21; ++n) {
-        rows.push_back({N("Shape", n), "TShape", {66 + 20 * (n - 7), 310, 18, 21}, "", "clWhite"});
+        const int v = 16 * (n - 6) * 255 / 256;
+        const QString step = QString::fromStdString(core::ColorToString(core::RGB(v, v, v)));
+        rows.push_back(
+            {N("Shape", n), "TShape", {66 + 20 * (n - 7), 310, 18, 21}, "", step + " drags"});
     }
     for (int n = 24; n <= 36; ++n) {
-        rows.push_back({N("Shape", n), "TShape", {437, 26 + 24 * (n - 24), 32, 21}, "", "clWhite"});
+        rows.push_back({N("Shape", n),
+                        "TShape",
+                        {437, 26 + 24 * (n - 24), 32, 21},
+                        "",
+                        "clWhite drags takes drops"});
     }
     // The palette pages: top row and bottom row of each page, left to right.
     const int pageRows[4][2][6] = {{{1, 3, 5, 7, 9, 11}, {2, 4, 6, 8, 10, 12}},
@@ -256,7 +207,7 @@ std::vector<Expected> ExpectedControls() {
                                 "TShape",
                                 {columns[column], row == 0 ? 2 : 27, 30, 21},
                                 "",
-                                "clBlack"});
+                                "clBlack drags takes drops"});
             }
         }
     }
