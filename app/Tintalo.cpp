@@ -1,13 +1,19 @@
 // Program entry: the application object, the one window, the event loop.
 #include <QApplication>
 
+#include "platform/AppIcon.h"
+#include "platform/ClipboardKeeper.h"
 #include "ui/Appearance.h"
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvanet Tintalo"));
+    QApplication::setDesktopFileName(QStringLiteral("de.korvanet.Tintalo"));
+    QApplication::setWindowIcon(platform::AppIcon());
     SetUpAppearance(app);
+    // Ends the program when the window closes, unless copied text still needs it.
+    platform::ClipboardKeeper keeper(app);
     TForm1 form;
     form.show();
     return QApplication::exec();

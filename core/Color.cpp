@@ -12,9 +12,12 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // Value of one hexadecimal digit (either case), or -1.
 constexpr int HexValue(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
     return -1;
 }
 
@@ -22,11 +25,13 @@ constexpr int HexValue(char ch) {
 std::optional<std::int32_t> ParseInt(std::string_view text) {
     if (!text.empty() && text.front() == '$') {
         const std::string_view digits = text.substr(1);
-        if (digits.empty() || digits.size() > 8) return std::nullopt;
+        if (digits.empty() || digits.size() > 8)
+            return std::nullopt;
         std::uint32_t value = 0;
         for (const char ch : digits) {
             const int digit = HexValue(ch);
-            if (digit < 0) return std::nullopt;
+            if (digit < 0)
+                return std::nullopt;
             value = (value << 4) | static_cast<std::uint32_t>(digit);
         }
         return static_cast<std::int32_t>(value);
@@ -37,17 +42,22 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     // The magnitude of INT32_MIN; stopping there also keeps the accumulator from overflowing.
     constexpr std::int64_t kMaxMagnitude = std::int64_t{1} << 31;
     std::int64_t value = 0;
     for (const char ch : text) {
-        if (ch < '0' || ch > '9') return std::nullopt;
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
         value = value * 10 + (ch - '0');
-        if (value > kMaxMagnitude) return std::nullopt;
+        if (value > kMaxMagnitude)
+            return std::nullopt;
     }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
@@ -90,14 +100,14 @@ public:
     TColor Get(int index) const override { return DefaultSystemColor(index); }
 };
 
-const DefaultSystemColorTable kDefaultSystemColorTable{};
-
 struct NamedColor {
     TColor value;
     std::string_view name;
 };
 
-constexpr TColor SystemColor(int index) { return clSystemColor | index; }
+constexpr TColor SystemColor(int index) {
+    return clSystemColor | index;
+}
 
 // Searched front to back; the first row with the value gives the name.
 constexpr NamedColor kColorNames[] = {
@@ -156,6 +166,12 @@ constexpr NamedColor kColorNames[] = {
     {clDefault, "clDefault"},
 };
 
+std::string ConversionMessage(std::string_view text) {
+    std::string message = "'";
+    message.append(text).append("' ist kein gültiger Integerwert");
+    return message;
+}
+
 void AppendHex2(std::string& out, int value) {
     out += kHexDigits[(value >> 4) & 0xF];
     out += kHexDigits[value & 0xF];
@@ -163,26 +179,33 @@ void AppendHex2(std::string& out, int value) {
 
 }  // namespace
 
-const SystemColors& DefaultSystemColors() { return kDefaultSystemColorTable; }
+const SystemColors& DefaultSystemColors() {
+    static const DefaultSystemColorTable table;
+    return table;
+}
 
 TColor DefaultSystemColor(int index) {
-    if (index < 0 || index >= kSystemColorCount) return clBlack;
+    if (index < 0 || index >= kSystemColorCount)
+        return clBlack;
     return kDefaultSystemColors[static_cast<std::size_t>(index)];
 }
 
-TColor ColorToRGB(TColor c, const SystemColors& sys) { return c < 0 ? sys.Get(c & 0xFF) : c; }
+TColor ColorToRGB(TColor c, const SystemColors& sys) {
+    return c < 0 ? sys.Get(c & 0xFF) : c;
+}
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' ist kein gültiger Integerwert") {}
+    : std::runtime_error(ConversionMessage(text)) {}
 
 std::int32_t StrToInt(std::string_view text) {
-    if (const auto value = ParseInt(text)) return *value;
+    if (const auto value = ParseInt(text))
+        return *value;
     throw ConversionError(text);
 }
 
 std::string IntToHex(std::int64_t value, int digits) {
-    std::uint64_t rest = value < 0 ? static_cast<std::uint32_t>(value)
-                                   : static_cast<std::uint64_t>(value);
+    std::uint64_t rest =
+        value < 0 ? static_cast<std::uint32_t>(value) : static_cast<std::uint64_t>(value);
     char reversed[16];
     int count = 0;
     do {
@@ -190,7 +213,8 @@ std::string IntToHex(std::int64_t value, int digits) {
         rest >>= 4;
     } while (rest != 0);
     std::string out(static_cast<std::size_t>(std::max(digits - count, 0)), '0');
-    while (count > 0) out += reversed[--count];
+    while (count > 0)
+        out += reversed[--count];
     return out;
 }
 
@@ -203,7 +227,9 @@ std::string ColorToHTML(TColor c) {
 }
 
 std::string HTMLNotation(int r, int g, int b) {
-    return "#" + IntToHex(r, 2) + IntToHex(g, 2) + IntToHex(b, 2);
+    std::string out = "#";
+    out.append(IntToHex(r, 2)).append(IntToHex(g, 2)).append(IntToHex(b, 2));
+    return out;
 }
 
 std::string RGBNotation(std::string_view r, std::string_view g, std::string_view b) {
@@ -214,18 +240,21 @@ std::string RGBNotation(std::string_view r, std::string_view g, std::string_view
 
 std::string ColorToString(TColor c) {
     for (const NamedColor& row : kColorNames) {
-        if (row.value == c) return std::string(row.name);
+        if (row.value == c)
+            return std::string(row.name);
     }
-    return "$" + IntToHex(c, 8);
+    std::string out = "$";
+    out.append(IntToHex(c, 8));
+    return out;
 }
 
 // The leading '#' is optional. Any further '#' makes the text unusable, and so does a length
 // other than six digits: both give the fallback. Six characters that are not all hexadecimal
 // digits give black.
 TColor HTMLToColor(std::string_view text, TColor fallback) {
-    const std::string_view digits =
-        !text.empty() && text.front() == '#' ? text.substr(1) : text;
-    if (digits.find('#') != std::string_view::npos || digits.size() != 6) return fallback;
+    const std::string_view digits = !text.empty() && text.front() == '#' ? text.substr(1) : text;
+    if (digits.find('#') != std::string_view::npos || digits.size() != 6)
+        return fallback;
 
     // Each channel is read as "$" and its two digits.
     const auto channel = [digits](std::size_t at) {
@@ -235,7 +264,8 @@ TColor HTMLToColor(std::string_view text, TColor fallback) {
     const auto red = channel(0);
     const auto green = channel(2);
     const auto blue = channel(4);
-    if (!red || !green || !blue) return clBlack;
+    if (!red || !green || !blue)
+        return clBlack;
     return RGB(static_cast<std::uint8_t>(*red), static_cast<std::uint8_t>(*green),
                static_cast<std::uint8_t>(*blue));
 }
@@ -247,8 +277,10 @@ int LastCharCode(std::string_view text) {
 bool IsValidHTMLText(std::string_view text) {
     int digits = 0;
     for (const char ch : text) {
-        if (ch == '#') continue;
-        if (HexValue(ch) < 0) return false;
+        if (ch == '#')
+            continue;
+        if (HexValue(ch) < 0)
+            return false;
         ++digits;
     }
     return digits == 6;
@@ -269,7 +301,8 @@ TColor AdjustBrightness(TColor c, int percent, const SystemColors& sys) {
 std::array<TColor, 6> KomplimentaerFarben(TColor c, const SystemColors& sys) {
     const TColor rgb = ColorToRGB(c, sys);
     std::array<TColor, 6> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = rgb ^ kComplementMasks[i];
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = rgb ^ kComplementMasks[i];
     return out;
 }
 
@@ -286,7 +319,8 @@ TColor MixColors(TColor first, TColor second, int w) {
 
 std::array<TColor, 15> Gradient(TColor left, TColor right) {
     std::array<TColor, 15> out{};
-    for (int k = 1; k <= 15; ++k) out[static_cast<std::size_t>(k - 1)] = MixColors(right, left, 16 * k);
+    for (int k = 1; k <= 15; ++k)
+        out[static_cast<std::size_t>(k - 1)] = MixColors(right, left, 16 * k);
     return out;
 }
 

@@ -21,10 +21,18 @@ inline constexpr TColor clDefault = 0x20000000;
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 inline constexpr int kSystemColorCount = 31;  // indices 0..30
 
-constexpr std::uint8_t GetRValue(TColor c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t GetGValue(TColor c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t GetBValue(TColor c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
-constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return r | (g << 8) | (b << 16); }
+constexpr std::uint8_t GetRValue(TColor c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t GetGValue(TColor c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t GetBValue(TColor c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
+constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // Where system-colour references are resolved. The core's default is a fixed table of
 // common desktop colours; the window passes a source that reads the desktop palette.
@@ -68,8 +76,8 @@ std::string RGBNotation(std::string_view r, std::string_view g, std::string_view
 // Colour-constant name ("clBlack", "clBtnFace", "clNone", ...) or "$" + 8 hex digits.
 std::string ColorToString(TColor c);
 
-// Parses typed HTML text; see the rules in Color.cpp. A text with more than one '#'
-// yields the fallback.
+// Parses typed HTML text ("#RRGGBB" or "RRGGBB"); see the rules in Color.cpp. A text
+// holding a '#' anywhere but at its start yields the fallback.
 TColor HTMLToColor(std::string_view text, TColor fallback);
 // Character code (0..255) of the last character; 0 for an empty text.
 int LastCharCode(std::string_view text);
@@ -84,7 +92,8 @@ TColor AdjustBrightness(TColor c, int percent, const SystemColors& sys = Default
 // 0xFF0000, 0x0000FF, in this order.
 inline constexpr std::array<TColor, 6> kComplementMasks = {0xFFFFFF, 0xFF00FF, 0x00FFFF,
                                                            0x00FF00, 0xFF0000, 0x0000FF};
-std::array<TColor, 6> KomplimentaerFarben(TColor c, const SystemColors& sys = DefaultSystemColors());
+std::array<TColor, 6> KomplimentaerFarben(TColor c,
+                                          const SystemColors& sys = DefaultSystemColors());
 
 // (w*a + (255-w)*b) / 256, low 8 bits.
 std::uint8_t MixChannel(std::uint8_t a, std::uint8_t b, std::uint8_t w);

@@ -8,7 +8,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n fon
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 # Everything the tests and benchmarks use beyond that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
-    imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream)
+    imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
+    x11-utils libx11-dev libxdamage-dev libxfixes-dev)
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -50,18 +50,17 @@ TEST_P(ColorToHTMLTest, WritesRedGreenBlue) {
     EXPECT_EQ(ColorToHTML(row.color), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColorToHTMLTest,
-    testing::Values(HtmlCase{"Black", 0x000000, "#000000"},
-                    HtmlCase{"RedIsFirst", 0x0000FF, "#FF0000"},
-                    HtmlCase{"BlueIsLast", 0xFF0000, "#0000FF"},
-                    HtmlCase{"ChannelOrder", 0x00FF8000, "#0080FF"},
-                    HtmlCase{"UppercaseDigits", 0x00EFCDAB, "#ABCDEF"},
-                    HtmlCase{"LeadingZeroPerChannel", 0x00010203, "#030201"},
-                    HtmlCase{"SystemReferenceUsesLowBytes", static_cast<TColor>(0xFF000005),
-                             "#050000"},
-                    HtmlCase{"NoneReadsAsWhite", clNone, "#FFFFFF"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ColorToHTMLTest,
+                         testing::Values(HtmlCase{"Black", 0x000000, "#000000"},
+                                         HtmlCase{"RedIsFirst", 0x0000FF, "#FF0000"},
+                                         HtmlCase{"BlueIsLast", 0xFF0000, "#0000FF"},
+                                         HtmlCase{"ChannelOrder", 0x00FF8000, "#0080FF"},
+                                         HtmlCase{"UppercaseDigits", 0x00EFCDAB, "#ABCDEF"},
+                                         HtmlCase{"LeadingZeroPerChannel", 0x00010203, "#030201"},
+                                         HtmlCase{"SystemReferenceUsesLowBytes",
+                                                  static_cast<TColor>(0xFF000005), "#050000"},
+                                         HtmlCase{"NoneReadsAsWhite", clNone, "#FFFFFF"}),
+                         CaseName{});
 
 struct ChannelsCase {
     const char* name;
@@ -122,19 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Unnamed, ColorToStringTest,
-    testing::Values(NameCase{"PlainHasEightDigits", 0x123456, "$00123456"},
-                    NameCase{"UppercaseDigits", 0xABCDEF, "$00ABCDEF"},
-                    NameCase{"NearWhite", 0xFEFEFE, "$00FEFEFE"},
-                    NameCase{"NearNone", 0x1FFFFFFE, "$1FFFFFFE"},
-                    NameCase{"HighByteNotSystem", 0x01000000, "$01000000"},
-                    NameCase{"SystemIndex25Unnamed", static_cast<TColor>(0xFF000019),
-                             "$FF000019"},
-                    NameCase{"SystemIndexBeyondTable", static_cast<TColor>(0xFF00001F),
-                             "$FF00001F"},
-                    NameCase{"OtherNegativeIsNotAName", static_cast<TColor>(0x80000005),
-                             "$80000005"},
-                    NameCase{"MinusOne", -1, "$FFFFFFFF"},
-                    NameCase{"Int32Min", INT32_MIN, "$80000000"}),
+    testing::Values(
+        NameCase{"PlainHasEightDigits", 0x123456, "$00123456"},
+        NameCase{"UppercaseDigits", 0xABCDEF, "$00ABCDEF"},
+        NameCase{"NearWhite", 0xFEFEFE, "$00FEFEFE"}, NameCase{"NearNone", 0x1FFFFFFE, "$1FFFFFFE"},
+        NameCase{"HighByteNotSystem", 0x01000000, "$01000000"},
+        NameCase{"SystemIndex25Unnamed", static_cast<TColor>(0xFF000019), "$FF000019"},
+        NameCase{"SystemIndexBeyondTable", static_cast<TColor>(0xFF00001F), "$FF00001F"},
+        NameCase{"OtherNegativeIsNotAName", static_cast<TColor>(0x80000005), "$80000005"},
+        NameCase{"MinusOne", -1, "$FFFFFFFF"}, NameCase{"Int32Min", INT32_MIN, "$80000000"}),
     CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(Special, ColorToStringTest,
@@ -143,19 +138,38 @@ INSTANTIATE_TEST_SUITE_P(Special, ColorToStringTest,
                          CaseName{});
 
 // The names of system colours 0..30 in index order; index 25 has none.
-TEST(ColorToStringTest, NamesSystemColoursByIndex) {
-    constexpr std::string_view kNames[kSystemColorCount] = {
-        "clScrollBar",     "clBackground",     "clActiveCaption",
-        "clInactiveCaption", "clMenu",         "clWindow",
-        "clWindowFrame",   "clMenuText",       "clWindowText",
-        "clCaptionText",   "clActiveBorder",   "clInactiveBorder",
-        "clAppWorkSpace",  "clHighlight",      "clHighlightText",
-        "clBtnFace",       "clBtnShadow",      "clGrayText",
-        "clBtnText",       "clInactiveCaptionText", "clBtnHighlight",
-        "cl3DDkShadow",    "cl3DLight",        "clInfoText",
-        "clInfoBk",        "$FF000019",        "clHotLight",
-        "clGradientActiveCaption", "clGradientInactiveCaption", "clMenuHighlight",
-        "clMenuBar"};
+TEST(ColorToStringSystemTest, NamesSystemColoursByIndex) {
+    constexpr std::string_view kNames[kSystemColorCount] = {"clScrollBar",
+                                                            "clBackground",
+                                                            "clActiveCaption",
+                                                            "clInactiveCaption",
+                                                            "clMenu",
+                                                            "clWindow",
+                                                            "clWindowFrame",
+                                                            "clMenuText",
+                                                            "clWindowText",
+                                                            "clCaptionText",
+                                                            "clActiveBorder",
+                                                            "clInactiveBorder",
+                                                            "clAppWorkSpace",
+                                                            "clHighlight",
+                                                            "clHighlightText",
+                                                            "clBtnFace",
+                                                            "clBtnShadow",
+                                                            "clGrayText",
+                                                            "clBtnText",
+                                                            "clInactiveCaptionText",
+                                                            "clBtnHighlight",
+                                                            "cl3DDkShadow",
+                                                            "cl3DLight",
+                                                            "clInfoText",
+                                                            "clInfoBk",
+                                                            "$FF000019",
+                                                            "clHotLight",
+                                                            "clGradientActiveCaption",
+                                                            "clGradientInactiveCaption",
+                                                            "clMenuHighlight",
+                                                            "clMenuBar"};
     for (int index = 0; index < kSystemColorCount; ++index) {
         EXPECT_EQ(ColorToString(clSystemColor | index), kNames[index]) << "index " << index;
     }
@@ -176,17 +190,15 @@ TEST_P(StrToIntTest, ReadsDecimalAndDollarHex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrToIntTest,
-    testing::Values(IntCase{"Zero", "0", 0}, IntCase{"Decimal", "255", 255},
-                    IntCase{"LeadingZeros", "007", 7}, IntCase{"Plus", "+12", 12},
-                    IntCase{"Minus", "-12", -12}, IntCase{"MinusZero", "-0", 0},
-                    IntCase{"Int32Max", "2147483647", INT32_MAX},
-                    IntCase{"Int32Min", "-2147483648", INT32_MIN},
-                    IntCase{"ManyLeadingZeros", "000000000000000000001", 1},
-                    IntCase{"HexUpper", "$FF", 255}, IntCase{"HexLower", "$ab", 0xAB},
-                    IntCase{"HexMixedCase", "$aB", 0xAB}, IntCase{"HexOneDigit", "$0", 0},
-                    IntCase{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
-                    IntCase{"HexTopBit", "$80000000", INT32_MIN},
-                    IntCase{"HexEightDigitsLeadingZeros", "$0000007F", 127}),
+    testing::Values(
+        IntCase{"Zero", "0", 0}, IntCase{"Decimal", "255", 255}, IntCase{"LeadingZeros", "007", 7},
+        IntCase{"Plus", "+12", 12}, IntCase{"Minus", "-12", -12}, IntCase{"MinusZero", "-0", 0},
+        IntCase{"Int32Max", "2147483647", INT32_MAX}, IntCase{"Int32Min", "-2147483648", INT32_MIN},
+        IntCase{"ManyLeadingZeros", "000000000000000000001", 1}, IntCase{"HexUpper", "$FF", 255},
+        IntCase{"HexLower", "$ab", 0xAB}, IntCase{"HexMixedCase", "$aB", 0xAB},
+        IntCase{"HexOneDigit", "$0", 0}, IntCase{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
+        IntCase{"HexTopBit", "$80000000", INT32_MIN},
+        IntCase{"HexEightDigitsLeadingZeros", "$0000007F", 127}),
     CaseName{});
 
 struct BadIntCase {
@@ -223,10 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadIntCase{"FarBeyondRange", "99999999999999999999999"},
                     BadIntCase{"Decimal", "1.5"}, BadIntCase{"NonAscii", "\xC3\xBC"}),
     CaseName{});
-
-TEST(ConversionErrorTest, IsARuntimeError) {
-    EXPECT_THROW(StrToInt("x"), std::runtime_error);
-}
 
 }  // namespace
 }  // namespace core

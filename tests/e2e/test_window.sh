@@ -25,7 +25,7 @@ click_at 176 267
 clip=$(xclip -o -selection clipboard)
 [ "$clip" = "#FF8800" ] || fail "clipboard holds '$clip', expected #FF8800"
 
-# The RGB notation, then the second button, which copies and ends the program.
+# The RGB notation, then the second button, which copies and closes the window.
 click_at 100 242
 xdotool key Down Return
 sleep 0.3
@@ -33,7 +33,12 @@ click_at 176 267
 clip=$(xclip -o -selection clipboard)
 [ "$clip" = "RGB(255,136,0)" ] || fail "clipboard holds '$clip', expected RGB(255,136,0)"
 click_at 203 267
-for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the copy-and-close button did not end the program"
-wait "$APP_PID" || fail "the program ended with status $?"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 || break
+    sleep 0.05
+done
+xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 &&
+    fail "the copy-and-close button did not close the window"
+clip=$(timeout 5 xclip -o -selection clipboard)
+[ "$clip" = "RGB(255,136,0)" ] || fail "clipboard after closing holds '$clip'"
 echo "PASS"

@@ -1,4 +1,5 @@
-// Test entry for the window tests: one QApplication for the whole run.
+// Test entry for the window tests: one QApplication for the whole run, offscreen unless
+// the caller chose a platform (test discovery runs this binary without the test environment).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,8 +7,6 @@
 #include "ui/Appearance.h"
 
 int main(int argc, char* argv[]) {
-    // The build lists the test cases by running this executable, without a display and
-    // without the test environment: the window tests never need a real screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

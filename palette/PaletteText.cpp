@@ -1,0 +1,300 @@
+// Reading and updating the INI text of the settings file. Both directions use the same
+// line scanner, so whatever UpdateText writes, ParseColors reads back.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "palette/Palette.h"
+
+namespace palette {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+enum class Kind { kOther, kSection, kKey };
+
+// One line of the text: content [begin, end), line end [end, next).
+struct Line {
+    std::size_t begin = 0, end = 0, next = 0;
+    Kind kind = Kind::kOther;
+    std::string_view name;                     // section name or key, without blanks
+    std::size_t valueBegin = 0, valueEnd = 0;  // value of a key line, without blanks
+};
+
+bool IsSettingsText(std::string_view text) {
+    return text.find('\0') == std::string_view::npos;
+}
+
+std::string_view Trim(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+void Classify(std::string_view text, Line& line) {
+    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    const std::string_view trimmed = Trim(content);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
+        return;
+    if (trimmed.front() == '[') {
+        line.kind = Kind::kSection;
+        line.name = Trim(trimmed.substr(1, trimmed.find(']') - 1));
+        return;
+    }
+    const std::size_t eq = content.find('=');
+    if (eq == std::string_view::npos)
+        return;
+    line.name = Trim(content.substr(0, eq));
+    if (line.name.empty())
+        return;
+    line.kind = Kind::kKey;
+    // An empty value sits at the end of the content, so a written value follows the blanks.
+    std::size_t vb = content.find_first_not_of(kBlanks, eq + 1);
+    if (vb == std::string_view::npos)
+        vb = content.size();
+    std::size_t ve = content.size();
+    while (ve > vb && kBlanks.find(content[ve - 1]) != std::string_view::npos)
+        --ve;
+    line.valueBegin = line.begin + vb;
+    line.valueEnd = line.begin + ve;
+}
+
+std::vector<Line> SplitLines(std::string_view text) {
+    std::vector<Line> lines;
+    std::size_t pos = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    while (pos < text.size()) {
+        Line line;
+        line.begin = pos;
+        const std::size_t lf = text.find('\n', pos);
+        if (lf == std::string_view::npos) {
+            line.end = line.next = text.size();
+        } else {
+            line.end = lf > pos && text[lf - 1] == '\r' ? lf - 1 : lf;
+            line.next = lf + 1;
+        }
+        Classify(text, line);
+        lines.push_back(line);
+        pos = line.next;
+    }
+    return lines;
+}
+
+// 0..47 for the keys CFarbe1..CFarbe48 in any case, else -1.
+int KeyIndex(std::string_view key) {
+    if (key.size() < kKeyPrefix.size() + 1 || key.size() > kKeyPrefix.size() + 2)
+        return -1;
+    if (!EqualsNoCase(key.substr(0, kKeyPrefix.size()), kKeyPrefix))
+        return -1;
+    const std::string_view digits = key.substr(kKeyPrefix.size());
+    if (digits.front() == '0')
+        return -1;
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number <= kColorCount ? number - 1 : -1;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> ParseValue(std::string_view v) {
+    const std::size_t hexPrefix = v.starts_with('$')                             ? 1
+                                  : (v.starts_with("0x") || v.starts_with("0X")) ? 2
+                                                                                 : 0;
+    if (hexPrefix > 0) {
+        const std::string_view hex = v.substr(hexPrefix);
+        if (hex.empty())
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (const char c : hex) {
+            const int digit = HexDigit(c);
+            if (digit < 0 || value > 0x0FFFFFFFu)
+                return std::nullopt;
+            value = (value << 4) | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<std::int32_t>(value);
+    }
+
+    bool negative = false;
+    if (v.starts_with('+') || v.starts_with('-')) {
+        negative = v.front() == '-';
+        v.remove_prefix(1);
+    }
+    if (v.empty())
+        return std::nullopt;
+    constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+    std::int64_t value = 0;
+    for (const char c : v) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kLimit)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value >= kLimit)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// Where the keys of the CFarben sections stand in a text, as indices into its lines.
+struct Layout {
+    std::array<int, kColorCount> firstKeyLine;  // -1 for a missing key
+    int insertAfter = -1;                       // last key line or header of the first section
+};
+
+Layout FindKeys(const std::vector<Line>& lines) {
+    Layout layout;
+    layout.firstKeyLine.fill(-1);
+    bool inSection = false;
+    bool inFirstSection = false;
+    for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
+        const Line& line = lines[n];
+        if (line.kind == Kind::kSection) {
+            inSection = EqualsNoCase(line.name, kSectionName);
+            inFirstSection = inSection && layout.insertAfter < 0;
+            if (inFirstSection)
+                layout.insertAfter = n;
+        } else if (line.kind == Kind::kKey && inSection) {
+            if (inFirstSection)
+                layout.insertAfter = n;
+            const int index = KeyIndex(line.name);
+            if (index >= 0 && layout.firstKeyLine[index] < 0)
+                layout.firstKeyLine[index] = n;
+        }
+    }
+    return layout;
+}
+
+std::string_view DominantLineEnd(const std::vector<Line>& lines) {
+    std::size_t crlf = 0, lf = 0;
+    for (const Line& line : lines) {
+        if (line.next - line.end == 2)
+            ++crlf;
+        if (line.next - line.end == 1)
+            ++lf;
+    }
+    return crlf > lf ? "\r\n" : "\n";
+}
+
+bool IsBlank(std::string_view text, const Line& line) {
+    return Trim(text.substr(line.begin, line.end - line.begin)).empty();
+}
+
+std::string KeyLine(int index, core::TColor color) {
+    return std::string(kKeyPrefix) + std::to_string(index + 1) + "=" + std::to_string(color);
+}
+
+std::string SectionLine() {
+    return "[" + std::string(kSectionName) + "]";
+}
+
+}  // namespace
+
+Colors ParseColors(std::string_view text) {
+    Colors colors{};
+    if (!IsSettingsText(text))
+        return colors;
+    const std::vector<Line> lines = SplitLines(text);
+    const Layout layout = FindKeys(lines);
+    for (int i = 0; i < kColorCount; ++i) {
+        if (layout.firstKeyLine[i] < 0)
+            continue;
+        const Line& line = lines[layout.firstKeyLine[i]];
+        colors[i] =
+            ParseValue(text.substr(line.valueBegin, line.valueEnd - line.valueBegin)).value_or(0);
+    }
+    return colors;
+}
+
+std::string UpdateText(std::string_view oldText, const Colors& colors) {
+    if (!IsSettingsText(oldText))
+        oldText = {};
+    const std::vector<Line> lines = SplitLines(oldText);
+    const Layout layout = FindKeys(lines);
+    const std::string_view eol = DominantLineEnd(lines);
+
+    // New lines go after the first section's last key line, or at the end of the text
+    // in a new section set off by a blank line.
+    const int anchor =
+        layout.insertAfter >= 0 ? layout.insertAfter : static_cast<int>(lines.size()) - 1;
+    std::vector<std::string> added;
+    if (layout.insertAfter < 0) {
+        if (anchor >= 0 && !IsBlank(oldText, lines[anchor]))
+            added.emplace_back();
+        added.push_back(SectionLine());
+    }
+    for (int i = 0; i < kColorCount; ++i) {
+        if (layout.firstKeyLine[i] < 0)
+            added.push_back(KeyLine(i, colors[i]));
+    }
+    std::vector<int> keyOfLine(lines.size(), -1);
+    for (int i = 0; i < kColorCount; ++i) {
+        if (layout.firstKeyLine[i] >= 0)
+            keyOfLine[layout.firstKeyLine[i]] = i;
+    }
+
+    std::string out;
+    out.reserve(oldText.size() + added.size() * 20 + kColorCount * 12);
+    std::size_t copied = 0;
+    auto copyTo = [&](std::size_t pos) {
+        out.append(oldText.substr(copied, pos - copied));
+        copied = pos;
+    };
+    // After a line end the added lines each end with one; after a last line without a line
+    // end they each begin with one, so the text still ends without.
+    auto insert = [&](bool afterLineEnd) {
+        for (const std::string& line : added) {
+            if (!afterLineEnd)
+                out += eol;
+            out += line;
+            if (afterLineEnd)
+                out += eol;
+        }
+    };
+    if (anchor < 0) {
+        copyTo(oldText.size());  // nothing or a byte order mark
+        insert(true);
+        return out;
+    }
+    for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
+        const Line& line = lines[n];
+        if (keyOfLine[n] >= 0) {
+            copyTo(line.valueBegin);
+            out += std::to_string(colors[keyOfLine[n]]);
+            copied = line.valueEnd;
+        }
+        if (n == anchor) {
+            copyTo(line.next);
+            insert(line.next > line.end);
+        }
+    }
+    copyTo(oldText.size());
+    return out;
+}
+
+}  // namespace palette

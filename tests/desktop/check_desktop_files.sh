@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The desktop entry and the metainfo pass their validators, and an installation into a
+# temporary DESTDIR puts the program, the entry, the metainfo and the icon in their
+# standard places, consistent with each other.
+#
+#   check_desktop_files.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=${1:?usage: check_desktop_files.sh SOURCE_DIR BUILD_DIR}
+build=${2:?usage: check_desktop_files.sh SOURCE_DIR BUILD_DIR}
+id=de.korvanet.Tintalo
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop-file-validate "$src/data/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$src/data/$id.metainfo.xml" || fail "appstreamcli validate"
+
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+DESTDIR=$dest cmake --install "$build" --prefix /usr >"$dest.log" 2>&1 || { cat "$dest.log" >&2; rm -f "$dest.log"; fail "cmake --install"; }
+rm -f "$dest.log"
+for file in bin/tintalo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -f "$dest/usr/$file" ] || fail "not installed: $file"
+done
+[ -x "$dest/usr/bin/tintalo" ] || fail "the program is not executable"
+
+# The entry starts the installed program and names the installed icon.
+entry=$dest/usr/share/applications/$id.desktop
+grep -qx "Exec=tintalo" "$entry" || fail "Exec does not start the installed program"
+grep -qx "Icon=$id" "$entry" || fail "Icon does not name the installed icon"
+grep -qx "Name=Korvanet Tintalo" "$entry" || fail "Name is not the application title"
+# The metainfo, the entry and the icon as a software centre reads them together.
+appstreamcli validate-tree --no-net "$dest/usr" || fail "appstreamcli validate-tree"
+echo ok

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Copy and close keeps the copied text: without a clipboard manager the process stays,
+# windowless, serving the text until another program takes the clipboard, then ends
+# with status 0; with a manager it ends at once and the manager has the text.
+#
+#   test_clipboard_exit.sh PROGRAM [FAKE_CLIPBOARD_MANAGER]
+#
+# PROGRAM is tintalo, or a stand-in with its window title and its copy-and-close
+# button at the same place. Without FAKE_CLIPBOARD_MANAGER the manager case is skipped.
+source "$(dirname "$0")/lib.sh"
+MANAGER_EXE=${2:-}
+
+COPY_AND_CLOSE=(203 267)  # centre of ZwischenablageEnde (191,257 25x21)
+COPIED="#000000"          # the HTML notation shown at start
+
+# True once process $1 has ended (gone, or a zombie waiting for us).
+ended() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# Waits (at most 10 s) for process $1 to end and sets STATUS to its exit status
+# (not in a subshell: only this shell can wait for its child).
+wait_exit() {
+    local i
+    for i in $(seq 200); do ended "$1" && break; sleep 0.05; done
+    ended "$1" || fail "process $1 is still running"
+    STATUS=0
+    wait "$1" || STATUS=$?
+}
+
+clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+
+copy_and_close() {
+    click_at "${COPY_AND_CLOSE[@]}"
+    local i
+    for i in $(seq 100); do
+        xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "the window is still shown after copy and close"
+}
+
+start_xvfb
+
+# No clipboard manager: the process outlives its window and serves the text.
+start_app
+copy_and_close
+ended "$APP_PID" && fail "the process ended with no clipboard manager to take the text"
+[ "$(clipboard_text)" = "$COPIED" ] || fail "clipboard after close: '$(clipboard_text)'"
+sleep 1
+ended "$APP_PID" && fail "the process ended while still holding the clipboard"
+[ "$(clipboard_text)" = "$COPIED" ] || fail "clipboard a second later: '$(clipboard_text)'"
+# Another program takes the clipboard (xclip serves it in the foreground until stopped).
+echo other | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+wait_exit "$APP_PID"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after the clipboard was taken"
+[ "$(clipboard_text)" = other ] || fail "clipboard after the hand-back: '$(clipboard_text)'"
+
+if [ -z "$MANAGER_EXE" ]; then
+    echo "skipped the clipboard manager case: no fake manager given"
+    exit 0
+fi
+
+# With a clipboard manager: Qt hands the text over as the process ends.
+"$MANAGER_EXE" >"$E2E_TMP/manager.out" 2>"$E2E_TMP/manager.err" &
+E2E_PIDS+=($!)
+for _ in $(seq 100); do grep -q ready "$E2E_TMP/manager.out" 2>/dev/null && break; sleep 0.05; done
+grep -q ready "$E2E_TMP/manager.out" || fail "the fake clipboard manager did not start"
+start_app
+copy_and_close
+wait_exit "$APP_PID"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS with a clipboard manager"
+[ "$(clipboard_text)" = "$COPIED" ] || fail "clipboard kept by the manager: '$(clipboard_text)'"
+echo "ok"
