@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <algorithm>
 
+#include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
 #include "ui/Guard.h"
 #include "ui/Layout.h"
@@ -392,11 +393,23 @@ void TForm1::PalAuswahlChange() {
         Farbpaletten->setCurrentIndex(index);
 }
 
-void TForm1::CFarbenSpeichern() {}
+TShape* TForm1::Swatch(int n) const {
+    return findChild<TShape*>("CFarbe" + QString::number(n));
+}
+
+void TForm1::CFarbenSpeichern() {
+    palette::Colors colors{};
+    for (int n = 1; n <= palette::kColorCount; ++n)
+        colors[n - 1] = Swatch(n)->brushColor();
+    palette::Save(palette::SettingsPath(), colors);
+}
 
 void TForm1::WebButtonClick() {}
 
 void TForm1::CFarbenLaden() {
+    const palette::Colors colors = palette::Load(palette::SettingsPath());
+    for (int n = 1; n <= palette::kColorCount; ++n)
+        Swatch(n)->setBrushColor(colors[n - 1]);
     KomplimentaerFarben(currentColor());
     Shape6->setBrushColor(core::clBlack);
     Gradient();

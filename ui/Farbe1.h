@@ -71,6 +71,8 @@ private:
     QLineEdit* VisibleNotation() const;
     void SetPosition(QScrollBar* bar, int value);
     bool DragEvent(QWidget* target, QEvent* event);
+    // The palette swatch CFarbe<n>, n = 1..48.
+    TShape* Swatch(int n) const;
 
     std::unique_ptr<core::SystemColors> sys_;
     TShape* AnzeigeFarbe;

@@ -1,9 +1,10 @@
 # Dragging colours between swatches with a real mouse: onto the current colour, the probe
-# and the mixer, and a refused drop onto the mix.
+# and the mixer, a refused drop onto the mix, and palette swatches from a settings file
+# (#3366CC and the system colour of the button face).
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
-start_app
+start_app "$(dirname "$0")/fixtures/palette.ini"
 
 # Copies the visible notation with the copy button and prints the clipboard.
 copied() {
@@ -49,4 +50,19 @@ expect_pixel 75 320 "#FEFEFE" "strip after a drop on its left end"
 # A click on a swatch starts no drag: the next click still reaches the copy button.
 click_at 266 37
 [ "$(copied)" = "#CC9966" ] || fail "after a click on a swatch: clipboard $(copied)"
+# Palette swatches: CFarbe1 onto the current colour and onto the probe.
+expect_pixel 24 372 "#3366CC" "palette swatch loaded from the file"
+drag_from_to 24 372 80 48
+[ "$(copied)" = "#3366CC" ] || fail "palette swatch on the current colour: clipboard $(copied)"
+drag_from_to 24 372 280 242
+expect_pixel 280 242 "#3366CC" "probe swatch after the palette drop"
+click_at 280 267
+xdotool key ctrl+c
+sleep 0.2
+probe=$(xclip -o -selection clipboard)
+[ "$probe" = "#3366CC" ] || fail "probe code '$probe', expected #3366CC"
+# A system colour drops as the colour it shows.
+face=$(window_pixel 24 397)
+drag_from_to 24 397 80 48
+[ "$(copied)" = "$face" ] || fail "system colour dropped as $(copied), shown as $face"
 echo "PASS"
