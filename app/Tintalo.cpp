@@ -3,6 +3,7 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
+#include "ui/Appearance.h"
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Korvanet Tintalo"));
     QApplication::setDesktopFileName(QStringLiteral("de.korvanet.Tintalo"));
     QApplication::setWindowIcon(platform::AppIcon());
+    SetUpAppearance(app);
     // Ends the program when the window closes, unless copied text still needs it.
     platform::ClipboardKeeper keeper(app);
     TForm1 form;

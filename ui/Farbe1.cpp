@@ -1,9 +1,418 @@
 #include "ui/Farbe1.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <algorithm>
+
+#include "palette/Palette.h"
+#include "platform/DesktopSystemColors.h"
+#include "ui/Guard.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/TColorBox.h"
+#include "ui/TShape.h"
+
+using core::TColor;
+
+namespace {
+
+// The channel text as a number; fails with the integer conversion's German message.
+int ChannelValue(const QLineEdit* edit) {
+    return core::StrToInt(edit->text().toStdString());
+}
+
+std::uint8_t Low8(int value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), sys_(std::make_unique<platform::DesktopSystemColors>()) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Korvanet Tintalo 3.0.5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(476, 422);
+    move(screen()->availableGeometry().center() - rect().center());
+
+    BuildControls(*this, MainWindowLayout(), *sys_);
+    auto find = [this]<class T>(T*& control, const char* name) {
+        control = findChild<T*>(QString::fromLatin1(name));
+    };
+    find(AnzeigeFarbe, "AnzeigeFarbe");
+    find(AnzeigeHell, "AnzeigeHell");
+    find(ScrollBarRot, "ScrollBarRot");
+    find(ScrollBarGruen, "ScrollBarGruen");
+    find(ScrollBarBlau, "ScrollBarBlau");
+    find(ScrollBarHell, "ScrollBarHell");
+    find(AnzeigeRGBRot, "AnzeigeRGBRot");
+    find(AnzeigeRGBGruen, "AnzeigeRGBGruen");
+    find(AnzeigeRGBBlau, "AnzeigeRGBBlau");
+    find(AnzeigeHTMLVoll, "AnzeigeHTMLVoll");
+    find(AnzeigeRGBVoll, "AnzeigeRGBVoll");
+    find(AnzeigeTColor, "AnzeigeTColor");
+    find(ComboBox1, "ComboBox1");
+    find(ColorBox1, "ColorBox1");
+    find(PalAuswahl, "PalAuswahl");
+    find(Farbpaletten, "Farbpaletten");
+    find(Shape3, "Shape3");
+    find(Shape4, "Shape4");
+    find(Shape5, "Shape5");
+    find(Shape6, "Shape6");
+    find(Shape22, "Shape22");
+    find(Shape23, "Shape23");
+    find(FarbeGradient, "FarbeGradient");
+    find(AuswahlMischung, "AuswahlMischung");
+    for (int k = 0; k < 15; ++k)
+        strip_[k] = findChild<TShape*>("Shape" + QString::number(7 + k));
+    for (int i = 0; i < 6; ++i) {
+        contrastShapes_[i] = findChild<TShape*>("AnzeigeFarbePal" + QString::number(i + 1));
+        contrastEdits_[i] = findChild<QLineEdit*>("FarbePal" + QString::number(i + 1));
+    }
+    AnzeigeRGBVoll->hide();
+    AnzeigeTColor->hide();
+
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName("ColorDialog1");
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+
+    Connect();
+    ui::Guard([this] { CFarbenLaden(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Connect() {
+    auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] { ui::Guard([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ScrollBarRot, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollRot));
+    connect(ScrollBarGruen, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollGruen));
+    connect(ScrollBarBlau, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollBlau));
+    connect(ScrollBarHell, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollBarHellChange));
+    connect(AnzeigeHTMLVoll, &QLineEdit::textChanged, this,
+            guarded(&TForm1::AnzeigeHTMLVollChange));
+    connect(AuswahlMischung, &QScrollBar::valueChanged, this,
+            guarded(&TForm1::AuswahlMischungChange));
+    connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
+    connect(ColorBox1, &QComboBox::activated, this, guarded(&TForm1::ColorBox1Change));
+    connect(ColorBox1, &TColorBox::dropDown, this, guarded(&TForm1::ColorBox1DropDown));
+    connect(PalAuswahl, &QComboBox::activated, this, guarded(&TForm1::PalAuswahlChange));
+    connect(AnzeigeHell, &TShape::mouseDown, this, guarded(&TForm1::AnzeigeHellMouseDown));
+    connect(findChild<TImage*>("WebButton"), &TImage::clicked, this,
+            guarded(&TForm1::WebButtonClick));
+    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
+        {"Zwischenablage", &TForm1::ZwischenablageClick},
+        {"ZwischenablageEnde", &TForm1::ZwischenablageEndeClick},
+        {"OeffnenWindowsDialog", &TForm1::OeffnenWindowsDialogClick},
+        {"Button1", &TForm1::CFarbenSpeichern},
+    };
+    for (const auto& [name, handler] : buttons) {
+        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, guarded(handler));
+    }
+
+    for (QLineEdit* edit : {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau}) {
+        edit->installEventFilter(this);
+    }
+    for (const char* name :
+         {"AnzeigeHTMLVoll", "AnzeigeRGBVoll", "AnzeigeTColor", "FarbePal1", "FarbePal2",
+          "FarbePal3", "FarbePal4", "FarbePal5", "FarbePal6", "FarbeGradient"}) {
+        QLineEdit* edit = findChild<QLineEdit*>(name);
+        edit->setProperty("selectOnClick", true);
+        edit->installEventFilter(this);
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->acceptDrops() && w->property(kDragProperty).isValid())
+            w->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        if (auto* target = qobject_cast<QWidget*>(watched); target && target->acceptDrops()) {
+            return DragEvent(target, event);
+        }
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the edit for another control; not switching windows or opening a popup.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            (edit == AnzeigeRGBRot || edit == AnzeigeRGBGruen || edit == AnzeigeRGBBlau)) {
+            ui::Guard([this] { RGBWertumwandlung(); });
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               edit->property("selectOnClick").toBool()) {
+        ui::Guard([this, edit] { Auswahl(edit); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::DragEvent(QWidget* target, QEvent* event) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    TColor colour = 0;
+    QString sourceName;
+    QWidget* source = nullptr;
+    if (ReadSwatchMimeData(drop->mimeData(), colour, sourceName)) {
+        source = findChild<QWidget*>(sourceName);
+    }
+    if (!DragOver(target, source)) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop) {
+        ui::Guard([this, target, source, colour] { DragDrop(target, source, colour); });
+    }
+    return true;
+}
+
+namespace {
+
+Drag DragOf(const QWidget* w) {
+    const QVariant role = w ? w->property(kDragProperty) : QVariant();
+    return role.isValid() ? static_cast<Drag>(role.toInt()) : Drag::None;
+}
+
+}  // namespace
+
+bool TForm1::DragOver(const QWidget* target, const QWidget* source) const {
+    return qobject_cast<const TShape*>(source) && TakesDrops(DragOf(target));
+}
+
+void TForm1::DragDrop(QWidget* target, QWidget* source, TColor colour) {
+    // Only the controls with drop rules react; the contrast swatches take drops unchanged.
+    const Drag role = DragOf(target);
+    if (role != Drag::SourceAndTarget && role != Drag::TargetOnly)
+        return;
+    if (!qobject_cast<TShape*>(source))
+        return;
+    // A swatch may hold a system-colour reference: what is taken apart, mixed or written
+    // as a code is the colour the swatch shows.
+    const TColor shown = core::ColorToRGB(colour, *sys_);
+    const QString code = QString::fromStdString(core::ColorToHTML(shown));
+    if (auto* shape = qobject_cast<TShape*>(target)) {
+        shape->setBrushColor(shape == AnzeigeFarbe ? shown : colour);
+        if (shape == AnzeigeFarbe)
+            setColorFromOutside(shown);
+        if (shape == Shape6 || shape == Shape22)
+            Gradient();
+        if (shape == Shape3 || shape == Shape4)
+            MixColors();
+        if (shape == Shape23)
+            FarbeGradient->setText(code);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        edit->setText(code);
+        Shape23->setBrushColor(colour);
+    }
+}
+
+void TForm1::MixColors() {
+    Shape5->setBrushColor(core::MixColors(core::ColorToRGB(Shape4->brushColor(), *sys_),
+                                          core::ColorToRGB(Shape3->brushColor(), *sys_),
+                                          AuswahlMischung->value() & 0xFF));
+}
+
+void TForm1::Gradient() {
+    const std::array<TColor, 15> steps =
+        core::Gradient(core::ColorToRGB(Shape6->brushColor(), *sys_),
+                       core::ColorToRGB(Shape22->brushColor(), *sys_));
+    for (int k = 0; k < 15; ++k)
+        strip_[k]->setBrushColor(steps[k]);
+}
+
+void TForm1::AuswahlMischungChange() {
+    MixColors();
+}
+
+TColor TForm1::currentColor() const {
+    return AnzeigeFarbe->brushColor();
+}
+
+void TForm1::SetPosition(QScrollBar* bar, int value) {
+    ui::Forward([bar, value] { bar->setValue(value); });
+}
+
+void TForm1::setColorFromOutside(TColor c) {
+    SetPosition(ScrollBarRot, core::GetRValue(c));
+    SetPosition(ScrollBarGruen, core::GetGValue(c));
+    SetPosition(ScrollBarBlau, core::GetBValue(c));
+}
+
+TColor TForm1::ChannelColor() const {
+    const int r = ChannelValue(AnzeigeRGBRot);
+    const int g = ChannelValue(AnzeigeRGBGruen);
+    const int b = ChannelValue(AnzeigeRGBBlau);
+    return core::RGB(Low8(r), Low8(g), Low8(b));
+}
+
+void TForm1::ScrollRot() {
+    Cascade(ScrollBarRot, AnzeigeRGBRot);
+}
+void TForm1::ScrollGruen() {
+    Cascade(ScrollBarGruen, AnzeigeRGBGruen);
+}
+void TForm1::ScrollBlau() {
+    Cascade(ScrollBarBlau, AnzeigeRGBBlau);
+}
+
+void TForm1::Cascade(QScrollBar* bar, QLineEdit* edit) {
+    edit->setText(QString::number(bar->value()));
+    const std::string html = core::HTMLNotation(
+        ChannelValue(AnzeigeRGBRot), ChannelValue(AnzeigeRGBGruen), ChannelValue(AnzeigeRGBBlau));
+    ui::Forward([&] { AnzeigeHTMLVoll->setText(QString::fromStdString(html)); });
+    AnzeigeRGBVoll->setText(QString::fromStdString(core::RGBNotation(
+        AnzeigeRGBRot->text().toStdString(), AnzeigeRGBGruen->text().toStdString(),
+        AnzeigeRGBBlau->text().toStdString())));
+    // Qt paints every widget double-buffered; the intermediate colours never flicker.
+    const TColor c = ChannelColor();
+    AnzeigeFarbe->setBrushColor(c);
+    AnzeigeHell->setBrushColor(c);
+    ColorBox1->setNoneColorColor(c);
+    AnzeigeTColor->setText(QString::fromStdString(core::ColorToString(c)));
+    KomplimentaerFarben(c);
+}
+
+void TForm1::KomplimentaerFarben(TColor c) {
+    const std::array<TColor, 6> colors = core::KomplimentaerFarben(c, *sys_);
+    for (int i = 0; i < 6; ++i)
+        contrastShapes_[i]->setBrushColor(colors[i]);
+    for (int i = 0; i < 6; ++i) {
+        contrastEdits_[i]->setText(
+            QString::fromStdString(core::ColorToHTML(contrastShapes_[i]->brushColor())));
+    }
+}
+
+void TForm1::RGBWertumwandlung() {
+    QLineEdit* edits[] = {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau};
+    QScrollBar* bars[] = {ScrollBarRot, ScrollBarGruen, ScrollBarBlau};
+    int values[3];
+    for (int i = 0; i < 3; ++i)
+        values[i] = std::clamp(ChannelValue(edits[i]), 0, 255);
+    for (int i = 0; i < 3; ++i)
+        SetPosition(bars[i], values[i]);
+    // A clamped value whose bar was already at the limit ran no cascade; the edit would keep
+    // showing the typed number, and the next cascade would take its low eight bits.
+    for (int i = 0; i < 3; ++i) {
+        const QString position = QString::number(bars[i]->value());
+        if (edits[i]->text() != position)
+            edits[i]->setText(position);
+    }
+}
+
+void TForm1::AnzeigeHTMLVollChange() {
+    const std::string typed = AnzeigeHTMLVoll->text().toStdString();
+    if (core::IsValidHTMLText(typed))
+        setColorFromOutside(core::HTMLToColor(typed, currentColor()));
+    const QString text = AnzeigeHTMLVoll->text();
+    const bool hash = text.startsWith(QLatin1Char('#'));
+    if ((text.size() == 7 && hash) || (text.size() == 6 && !hash))
+        AnzeigeHTMLVoll->selectAll();
+}
+
+void TForm1::OeffnenWindowsDialogClick() {
+    TColor chosen = currentColor();
+    ColorDialog1->setCurrentColor(ToQColor(chosen, *sys_));
+    if (ColorDialog1->exec() == QDialog::Accepted) {
+        const QColor q = ColorDialog1->currentColor();
+        chosen = core::RGB(Low8(q.red()), Low8(q.green()), Low8(q.blue()));
+        AnzeigeFarbe->setBrushColor(chosen);
+    }
+    // After a cancel this is the preset colour, so nothing changes.
+    setColorFromOutside(core::ColorToRGB(chosen, *sys_));
+}
+
+void TForm1::ColorBox1Change() {
+    setColorFromOutside(core::ColorToRGB(ColorBox1->selectedColor(), *sys_));
+}
+
+void TForm1::ColorBox1DropDown() {
+    ColorBox1->view()->setMinimumWidth(200);
+}
+
+void TForm1::ScrollBarHellChange() {
+    AnzeigeHell->setBrushColor(
+        core::AdjustBrightness(ChannelColor(), ScrollBarHell->value(), *sys_));
+}
+
+void TForm1::AnzeigeHellMouseDown() {
+    const TColor preview = AnzeigeHell->brushColor();
+    SetPosition(ScrollBarHell, 0);
+    setColorFromOutside(preview);
+}
+
+void TForm1::ComboBox1Change() {
+    AnzeigeRGBVoll->hide();
+    AnzeigeHTMLVoll->hide();
+    AnzeigeTColor->hide();
+    VisibleNotation()->show();
+}
+
+QLineEdit* TForm1::VisibleNotation() const {
+    switch (ComboBox1->currentIndex()) {
+        case 0:
+            return AnzeigeHTMLVoll;
+        case 1:
+            return AnzeigeRGBVoll;
+        default:
+            return AnzeigeTColor;
+    }
+}
+
+void TForm1::ZwischenablageClick() {
+    QGuiApplication::clipboard()->setText(VisibleNotation()->text());
+}
+
+void TForm1::ZwischenablageEndeClick() {
+    ZwischenablageClick();
+    close();
+}
+
+void TForm1::Auswahl(QLineEdit* edit) {
+    edit->selectAll();
+}
+
+void TForm1::PalAuswahlChange() {
+    const int index = PalAuswahl->currentIndex();
+    if (index >= 0 && index < Farbpaletten->count())
+        Farbpaletten->setCurrentIndex(index);
+}
+
+TShape* TForm1::Swatch(int n) const {
+    return findChild<TShape*>("CFarbe" + QString::number(n));
+}
+
+void TForm1::CFarbenSpeichern() {
+    palette::Colors colors{};
+    for (int n = 1; n <= palette::kColorCount; ++n)
+        colors[n - 1] = Swatch(n)->brushColor();
+    palette::Save(palette::SettingsPath(), colors);
+}
+
+void TForm1::WebButtonClick() {}
+
+void TForm1::CFarbenLaden() {
+    const palette::Colors colors = palette::Load(palette::SettingsPath());
+    for (int n = 1; n <= palette::kColorCount; ++n)
+        Swatch(n)->setBrushColor(colors[n - 1]);
+    KomplimentaerFarben(currentColor());
+    Shape6->setBrushColor(core::clBlack);
+    Gradient();
+    Shape3->setBrushColor(core::clBlack);
+    MixColors();
 }

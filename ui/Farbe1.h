@@ -1,10 +1,106 @@
-// TForm1: the one window of the program.
+// TForm1: the one window of the program. The three channel scroll bars hold the current
+// colour; a real change of one of them rebuilds every display (the update cascade).
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <memory>
+
+#include "core/Color.h"
+
+class QColorDialog;
+class QComboBox;
+class QLineEdit;
+class QScrollBar;
+class QStackedWidget;
+class TColorBox;
+class TShape;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where system-colour references are resolved: the desktop's palette.
+    const core::SystemColors& systemColors() const { return *sys_; }
+    // The brush colour of AnzeigeFarbe.
+    core::TColor currentColor() const;
+    // Sets ScrollBarRot, ScrollBarGruen and ScrollBarBlau to the channels of c, in this order.
+    void setColorFromOutside(core::TColor c);
+
+public slots:
+    void ScrollRot();
+    void ScrollGruen();
+    void ScrollBlau();
+    void RGBWertumwandlung();
+    void AnzeigeHTMLVollChange();
+    void OeffnenWindowsDialogClick();
+    void ColorBox1Change();
+    void ColorBox1DropDown();
+    void ScrollBarHellChange();
+    void AnzeigeHellMouseDown();
+    void ComboBox1Change();
+    void ZwischenablageClick();
+    void ZwischenablageEndeClick();
+    void Auswahl(QLineEdit* edit);
+    void KomplimentaerFarben(core::TColor c);
+    // Whether `target` takes a drag from `source`: exactly when the source is a swatch and
+    // the target is a drop target.
+    bool DragOver(const QWidget* target, const QWidget* source) const;
+    // The drop of `colour` (the source's brush colour) from `source` on `target`.
+    void DragDrop(QWidget* target, QWidget* source, core::TColor colour);
+    // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
+    void MixColors();
+    // Shape7..Shape21 := the steps from Shape6 to Shape22.
+    void Gradient();
+    void AuswahlMischungChange();
+    void PalAuswahlChange();
+    void CFarbenSpeichern();
+    void WebButtonClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CFarbenLaden();
+    void Connect();
+    void Cascade(QScrollBar* bar, QLineEdit* edit);
+    // The three channel edits read as numbers; fails like the integer conversion.
+    core::TColor ChannelColor() const;
+    QLineEdit* VisibleNotation() const;
+    void SetPosition(QScrollBar* bar, int value);
+    bool DragEvent(QWidget* target, QEvent* event);
+    // The palette swatch CFarbe<n>, n = 1..48.
+    TShape* Swatch(int n) const;
+
+    std::unique_ptr<core::SystemColors> sys_;
+    TShape* AnzeigeFarbe;
+    TShape* AnzeigeHell;
+    QScrollBar* ScrollBarRot;
+    QScrollBar* ScrollBarGruen;
+    QScrollBar* ScrollBarBlau;
+    QScrollBar* ScrollBarHell;
+    QLineEdit* AnzeigeRGBRot;
+    QLineEdit* AnzeigeRGBGruen;
+    QLineEdit* AnzeigeRGBBlau;
+    QLineEdit* AnzeigeHTMLVoll;
+    QLineEdit* AnzeigeRGBVoll;
+    QLineEdit* AnzeigeTColor;
+    QComboBox* ComboBox1;
+    TColorBox* ColorBox1;
+    QColorDialog* ColorDialog1;
+    QComboBox* PalAuswahl;
+    QStackedWidget* Farbpaletten;
+    TShape* Shape3;
+    TShape* Shape4;
+    TShape* Shape5;
+    TShape* Shape6;
+    TShape* Shape22;
+    TShape* Shape23;
+    QLineEdit* FarbeGradient;
+    QScrollBar* AuswahlMischung;
+    std::array<TShape*, 15> strip_{};            // Shape7..Shape21
+    std::array<TShape*, 6> contrastShapes_{};    // AnzeigeFarbePal1..6
+    std::array<QLineEdit*, 6> contrastEdits_{};  // FarbePal1..6
 };

@@ -62,3 +62,25 @@ click_at() {
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1
 }
+
+# Drags with the left button from window-relative X1 Y1 to X2 Y2 in several steps.
+drag_from_to() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 i steps=8
+    xdotool mousemove --window "$WIN" "$x1" "$y1"
+    sleep 0.1
+    xdotool mousedown 1
+    for i in $(seq 1 $steps); do
+        xdotool mousemove --window "$WIN" $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+        sleep 0.05
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# The colour "#RRGGBB" of the window pixel at window-relative X Y.
+window_pixel() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    pixel_at $((X + $1)) $((Y + $2))
+}

@@ -1,0 +1,316 @@
+// The update cascade and every other way of choosing the current colour.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "tests/ui/WindowTest.h"
+#include "ui/TColorBox.h"
+
+namespace {
+
+using core::TColor;
+
+// Everything the cascade writes, read back from the controls.
+struct Displays {
+    std::string red, green, blue, html, rgb, tcolor;
+    TColor current, preview, none;
+    std::array<TColor, 6> contrast;
+    std::array<std::string, 6> contrastText;
+    bool operator==(const Displays&) const = default;
+};
+
+void PrintTo(const Displays& d, std::ostream* os) {
+    *os << d.red << "," << d.green << "," << d.blue << " " << d.html << " " << d.rgb << " "
+        << d.tcolor << std::hex << " current " << d.current << " preview " << d.preview << " none "
+        << d.none << " contrast";
+    for (int i = 0; i < 6; ++i)
+        *os << " " << d.contrast[i] << "=" << d.contrastText[i];
+}
+
+// What every display shows for the colour r, g, b after a cascade.
+Displays ExpectedFor(int r, int g, int b) {
+    const TColor c = core::RGB(r, g, b);
+    Displays d{std::to_string(r),
+               std::to_string(g),
+               std::to_string(b),
+               core::ColorToHTML(c),
+               core::RGBNotation(std::to_string(r), std::to_string(g), std::to_string(b)),
+               core::ColorToString(c),
+               c,
+               c,
+               c,
+               {},
+               {}};
+    for (int i = 0; i < 6; ++i) {
+        d.contrast[i] = c ^ core::kComplementMasks[i];
+        d.contrastText[i] = core::ColorToHTML(d.contrast[i]);
+    }
+    return d;
+}
+
+class CurrentColourTest : public WindowTest {
+protected:
+    Displays Read() const {
+        Displays d{text("AnzeigeRGBRot"),
+                   text("AnzeigeRGBGruen"),
+                   text("AnzeigeRGBBlau"),
+                   text("AnzeigeHTMLVoll"),
+                   text("AnzeigeRGBVoll"),
+                   text("AnzeigeTColor"),
+                   shape("AnzeigeFarbe")->brushColor(),
+                   shape("AnzeigeHell")->brushColor(),
+                   get<TColorBox>("ColorBox1")->noneColorColor(),
+                   {},
+                   {}};
+        for (int i = 0; i < 6; ++i) {
+            d.contrast[i] = shape("AnzeigeFarbePal" + QString::number(i + 1))->brushColor();
+            d.contrastText[i] = text("FarbePal" + QString::number(i + 1));
+        }
+        return d;
+    }
+    std::array<int, 3> Bars() const {
+        return {bar("ScrollBarRot")->value(), bar("ScrollBarGruen")->value(),
+                bar("ScrollBarBlau")->value()};
+    }
+    // Lets a modal dialog opened by `open` be answered by `answer`.
+    static void AnswerDialog(const std::function<void(QColorDialog*)>& answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(dialog);
+        });
+    }
+};
+
+TEST_F(CurrentColourTest, StartsBlackWithItsContrastColours) {
+    EXPECT_EQ(Read(), ExpectedFor(0, 0, 0));
+}
+
+TEST_F(CurrentColourTest, EachScrollBarRunsTheWholeCascade) {
+    struct Case {
+        const char* bar;
+        int value;
+        int r, g, b;
+    };
+    const Case cases[] = {{"ScrollBarRot", 0x99, 0x99, 0, 0},
+                          {"ScrollBarGruen", 0x66, 0, 0x66, 0},
+                          {"ScrollBarBlau", 0x33, 0, 0, 0x33},
+                          {"ScrollBarRot", 255, 255, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        SetUp();
+        bar(c.bar)->setValue(c.value);
+        EXPECT_EQ(Read(), ExpectedFor(c.r, c.g, c.b));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CurrentColourTest, AThreeChannelChangeRunsThreeCascadesInOrder) {
+    QSignalSpy rgb(edit("AnzeigeRGBVoll"), &QLineEdit::textChanged);
+    form->setColorFromOutside(core::RGB(0x99, 0x66, 0x33));
+    ASSERT_EQ(rgb.size(), 3);
+    EXPECT_EQ(rgb[0][0].toString(), "RGB(153,0,0)");
+    EXPECT_EQ(rgb[1][0].toString(), "RGB(153,102,0)");
+    EXPECT_EQ(rgb[2][0].toString(), "RGB(153,102,51)");
+    EXPECT_EQ(Read(), ExpectedFor(0x99, 0x66, 0x33));
+    EXPECT_EQ(Read().contrastText[0], "#6699CC");
+
+    // The colour that is already current changes no position and runs nothing.
+    rgb.clear();
+    form->setColorFromOutside(core::RGB(0x99, 0x66, 0x33));
+    EXPECT_EQ(rgb.size(), 0);
+}
+
+TEST_F(CurrentColourTest, TypedHtmlCodes) {
+    struct Case {
+        const char* typed;
+        std::array<int, 3> bars;
+        const char* shown;
+        bool selected;
+        bool pasted = false;
+    };
+    const Case cases[] = {
+        {"ff8800", {255, 136, 0}, "#FF8800", true},
+        {"#ff8800", {255, 136, 0}, "#FF8800", true},
+        {"#12ab", {0, 0, 0}, "#12ab", false},   // four digits: nothing happens
+        {"12345g", {0, 0, 0}, "12345g", true},  // six characters are selected all the same
+        // A complete code is selected, so the next key starts a new one.
+        {"#ABCDEF1", {0xAB, 0xCD, 0xEF}, "1", false},
+        {"#AB#CDEF", {0, 0, 0}, "#AB#CDEF", false, true},  // two '#': the colour stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        QLineEdit* html = edit("AnzeigeHTMLVoll");
+        if (c.pasted) {
+            html->selectAll();
+            html->insert(c.typed);
+        } else {
+            Type(html, c.typed);
+        }
+        EXPECT_EQ(Bars(), c.bars);
+        EXPECT_EQ(text("AnzeigeHTMLVoll"), c.shown);
+        EXPECT_EQ(edit("AnzeigeHTMLVoll")->selectedText() == c.shown, c.selected);
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CurrentColourTest, LeavingAChannelEditClampsAndSetsTheBars) {
+    Type(edit("AnzeigeRGBRot"), "300");
+    EXPECT_EQ(text("AnzeigeRGBRot"), "300");  // stays until the edit is left
+    Leave();
+    EXPECT_EQ(Bars(), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Read(), ExpectedFor(255, 0, 0));
+
+    // With the bar already at 255 no cascade runs; the edit still shows the clamped value,
+    // and the next cascade does not take 300's low eight bits for red.
+    Type(edit("AnzeigeRGBRot"), "300");
+    Leave();
+    EXPECT_EQ(text("AnzeigeRGBRot"), "255");
+    bar("ScrollBarGruen")->setValue(1);
+    EXPECT_EQ(Read(), ExpectedFor(255, 1, 0));
+
+    Type(edit("AnzeigeRGBBlau"), "-7x");  // the mask takes digits only
+    EXPECT_EQ(text("AnzeigeRGBBlau"), "7");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CurrentColourTest, AnEmptiedChannelEditStopsTheHandlerWithTheMessage) {
+    bar("ScrollBarBlau")->setValue(9);
+    Type(edit("AnzeigeRGBGruen"), "");
+    Leave();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(), "'' ist kein gültiger Integerwert");
+    EXPECT_EQ(Bars(), (std::array<int, 3>{0, 0, 9}));
+    EXPECT_EQ(text("AnzeigeRGBGruen"), "");
+
+    // A cascade stops at the conversion: its own channel edit was written, the rest not.
+    bar("ScrollBarRot")->setValue(5);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(text("AnzeigeRGBRot"), "5");
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#000009");
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0, 0, 9));
+
+    // A typed code stops where its first cascade failed: green and blue are not set.
+    Type(edit("AnzeigeHTMLVoll"), "102030");
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(Bars(), (std::array<int, 3>{16, 0, 9}));
+
+    // Setting the green bar writes its edit again, and everything follows.
+    bar("ScrollBarGruen")->setValue(1);
+    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(Read(), ExpectedFor(16, 1, 9));
+}
+
+TEST_F(CurrentColourTest, BrightnessPreviewAndTakingIt) {
+    form->setColorFromOutside(0x000080);  // red 128
+    bar("ScrollBarHell")->setValue(50);
+    EXPECT_EQ(shape("AnzeigeHell")->brushColor(), 0x007F7FBF);
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), 0x000080);
+
+    bar("ScrollBarGruen")->setValue(1);
+    EXPECT_EQ(shape("AnzeigeHell")->brushColor(), 0x000180);
+    EXPECT_EQ(bar("ScrollBarHell")->value(), 50);
+
+    bar("ScrollBarHell")->setValue(-30);
+    const TColor darker = core::AdjustBrightness(0x000180, -30);
+    QTest::mouseClick(shape("AnzeigeHell"), Qt::LeftButton);
+    EXPECT_EQ(bar("ScrollBarHell")->value(), 0);
+    EXPECT_EQ(Read(), ExpectedFor(core::GetRValue(darker), core::GetGValue(darker),
+                                  core::GetBValue(darker)));
+}
+
+TEST_F(CurrentColourTest, ColourDialogCancelKeepsAndConfirmTakes) {
+    form->setColorFromOutside(core::RGB(10, 20, 30));
+    auto* open = get<QPushButton>("OeffnenWindowsDialog");
+    AnswerDialog([](QColorDialog* d) {
+        EXPECT_EQ(d->currentColor(), QColor(10, 20, 30));
+        d->setCurrentColor(QColor(200, 100, 50));
+        d->reject();
+    });
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(Read(), ExpectedFor(10, 20, 30));
+
+    AnswerDialog([](QColorDialog* d) {
+        d->setCurrentColor(QColor(200, 100, 50));
+        d->accept();
+    });
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(Read(), ExpectedFor(200, 100, 50));
+}
+
+TEST_F(CurrentColourTest, SystemColourList) {
+    auto* box = get<TColorBox>("ColorBox1");
+    form->setColorFromOutside(core::RGB(1, 2, 3));
+    EXPECT_EQ(box->swatchColor(0), QColor(1, 2, 3));  // "Ohne" shows the current colour
+
+    const int face = box->findText("Schalterfläche");
+    box->setCurrentIndex(face);
+    emit box->activated(face);
+    const QColor button = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    EXPECT_EQ(Read(), ExpectedFor(button.red(), button.green(), button.blue()));
+
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    EXPECT_EQ(Read(), ExpectedFor(255, 255, 255));
+
+    box->showPopup();
+    EXPECT_GE(box->view()->window()->width(), 200);
+    box->hidePopup();
+}
+
+TEST_F(CurrentColourTest, ClipboardTakesTheVisibleNotation) {
+    form->setColorFromOutside(core::RGB(0xFF, 0x88, 0x00));
+    auto* choice = get<QComboBox>("ComboBox1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"AnzeigeHTMLVoll", "#FF8800"},
+        {"AnzeigeRGBVoll", "RGB(255,136,0)"},
+        {"AnzeigeTColor", "$000088FF"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        choice->setCurrentIndex(i);
+        emit choice->activated(i);
+        for (const auto& [name, shown] : cases) {
+            EXPECT_EQ(edit(name)->isVisible(), name == cases[i].first) << name;
+        }
+        QApplication::clipboard()->setText("vorher");
+        QTest::mouseClick(get<QPushButton>("Zwischenablage"), Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), cases[i].second);
+    }
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(get<QPushButton>("ZwischenablageEnde"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "$000088FF");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(CurrentColourTest, AClickSelectsTheWholeTextOfTheDisplayEdits) {
+    auto* choice = get<QComboBox>("ComboBox1");
+    const char* edits[] = {"AnzeigeHTMLVoll", "FarbePal1",    "FarbePal2", "FarbePal3",
+                           "FarbePal4",       "FarbePal5",    "FarbePal6", "FarbeGradient",
+                           "AnzeigeRGBVoll",  "AnzeigeTColor"};
+    edit("FarbeGradient")->setText("#123456");
+    for (const char* name : edits) {
+        SCOPED_TRACE(name);
+        QLineEdit* e = edit(name);
+        if (!e->isVisible()) {
+            const int item = e->objectName() == "AnzeigeRGBVoll" ? 1 : 2;
+            choice->setCurrentIndex(item);
+            emit choice->activated(item);
+        }
+        e->deselect();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(e->selectedText(), e->text());
+    }
+    // The channel edits are not display edits.
+    QLineEdit* red = edit("AnzeigeRGBRot");
+    QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_TRUE(red->selectedText().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "ui/TColorBox.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+#include "ui/TShape.h"
+
+namespace {
+
+struct Entry {
+    const char* name;
+    core::TColor value;
+};
+
+constexpr core::TColor Sys(int index) {
+    return core::clSystemColor | index;
+}
+
+const Entry kEntries[] = {
+    {"Ohne", core::clNone},
+    {"Bildlaufleiste", Sys(0)},
+    {"Hintergrund", Sys(1)},
+    {"Aktive Titelleiste", Sys(2)},
+    {"Inaktiver Titel", Sys(3)},
+    {"Menühintergrund", Sys(4)},
+    {"Fensterhintergrund", Sys(5)},
+    {"Fensterrahmen", Sys(6)},
+    {"Menütext", Sys(7)},
+    {"Fenstertext", Sys(8)},
+    {"Titeltext", Sys(9)},
+    {"Aktiver Rahmen", Sys(10)},
+    {"Inaktiver Rahmen", Sys(11)},
+    {"Anwendungsarbeitsbereich", Sys(12)},
+    {"Hervorgehobener Hintergrund", Sys(13)},
+    {"Hervorgehobener Text", Sys(14)},
+    {"Schalterfläche", Sys(15)},
+    {"Schalterschatten", Sys(16)},
+    {"Grauer Text", Sys(17)},
+    {"Schaltertext", Sys(18)},
+    {"Inaktiver Titeltext", Sys(19)},
+    {"Schalterhervorhebung", Sys(20)},
+    {"3D Dunkler Schatten", Sys(21)},
+    {"3D Hell", Sys(22)},
+    {"Info-Text", Sys(23)},
+    {"Info-Hintergrund", Sys(24)},
+};
+
+constexpr int kItemHeight = 16;
+constexpr int kSwatchWidth = 20;
+
+// A framed swatch at the left of `rect`, the name right of it.
+void PaintEntry(QPainter& painter, const QRect& rect, const QColor& swatch, const QString& name,
+                const QColor& textColor) {
+    const QRect box(rect.left() + 2, rect.top() + 2, kSwatchWidth, rect.height() - 4);
+    painter.fillRect(box, Qt::black);
+    painter.fillRect(box.adjusted(1, 1, -1, -1), swatch);
+    painter.setPen(textColor);
+    painter.drawText(rect.adjusted(kSwatchWidth + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     name);
+}
+
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    explicit EntryDelegate(TColorBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width() + kSwatchWidth + 6,
+                kItemHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& pal = option.palette;
+        painter->fillRect(option.rect, selected ? pal.highlight() : pal.base());
+        PaintEntry(*painter, option.rect, box_->swatchColor(index.row()), index.data().toString(),
+                   selected ? pal.highlightedText().color() : pal.text().color());
+    }
+
+private:
+    TColorBox* box_;
+};
+
+}  // namespace
+
+TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
+    for (const Entry& e : kEntries)
+        addItem(QString::fromUtf8(e.name), e.value);
+    setItemDelegate(new EntryDelegate(this));
+    setMaxVisibleItems(16);
+}
+
+core::TColor TColorBox::colorAt(int index) const {
+    return index < 0 ? core::clNone : itemData(index).value<core::TColor>();
+}
+
+void TColorBox::setNoneColorColor(core::TColor c) {
+    if (c == noneColor_)
+        return;
+    noneColor_ = c;
+    update();
+    if (view()->isVisible())
+        view()->viewport()->update();
+}
+
+void TColorBox::setSystemColors(const core::SystemColors& sys) {
+    sys_ = &sys;
+    update();
+}
+
+QColor TColorBox::swatchColor(int index) const {
+    const core::TColor c = colorAt(index);
+    return ToQColor(c == core::clNone ? noneColor_ : c, *sys_);
+}
+
+void TColorBox::showPopup() {
+    emit dropDown();
+    QComboBox::showPopup();
+}
+
+void TColorBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    PaintEntry(painter, field, swatchColor(currentIndex()), currentText(),
+               palette().buttonText().color());
+}

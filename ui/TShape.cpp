@@ -1,0 +1,97 @@
+#include "ui/TShape.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+const QString kColorFormat = QStringLiteral("application/x-tintalo-color");
+const QString kSourceFormat = QStringLiteral("application/x-tintalo-source");
+}  // namespace
+
+QColor ToQColor(core::TColor c, const core::SystemColors& sys) {
+    const core::TColor rgb = core::ColorToRGB(c, sys);
+    return QColor(core::GetRValue(rgb), core::GetGValue(rgb), core::GetBValue(rgb));
+}
+
+QMimeData* SwatchMimeData(core::TColor c, const QString& source, const core::SystemColors& sys) {
+    auto* data = new QMimeData;
+    data->setColorData(ToQColor(c, sys));
+    data->setData(kColorFormat, QByteArray::number(c));
+    data->setData(kSourceFormat, source.toUtf8());
+    return data;
+}
+
+bool ReadSwatchMimeData(const QMimeData* data, core::TColor& c, QString& source) {
+    if (!data || !data->hasFormat(kColorFormat) || !data->hasFormat(kSourceFormat))
+        return false;
+    bool ok = false;
+    const core::TColor value = data->data(kColorFormat).toInt(&ok);
+    if (!ok)
+        return false;
+    c = value;
+    source = QString::fromUtf8(data->data(kSourceFormat));
+    return true;
+}
+
+TShape::TShape(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TShape::setBrushColor(core::TColor c) {
+    if (c == brush_)
+        return;
+    brush_ = c;
+    update();
+}
+
+void TShape::setPen(Pen pen) {
+    pen_ = pen;
+    update();
+}
+
+void TShape::setSystemColors(const core::SystemColors& sys) {
+    sys_ = &sys;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    // Whole logical pixels without antialiasing: the frame stays sharp at any screen scale.
+    QPainter painter(this);
+    QRect fill = rect();
+    if (pen_ != Pen::None) {
+        painter.fillRect(fill, Qt::black);
+        fill.adjust(1, 1, -1, -1);
+    }
+    painter.fillRect(fill, ToQColor(brush_, *sys_));
+}
+
+void TShape::mousePressEvent(QMouseEvent* event) {
+    pressAt_ = event->position().toPoint();
+    emit mouseDown(event->button());
+    QWidget::mousePressEvent(event);
+}
+
+void TShape::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    // A plain click stays a click: only a move beyond the drag distance starts a drag.
+    if (!dragSource_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->position().toPoint() - pressAt_).manhattanLength() <
+        QApplication::startDragDistance()) {
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(SwatchMimeData(brush_, objectName(), *sys_));
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(QSize(16, 16) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::black);
+    QPainter(&picture).fillRect(QRect(1, 1, 14, 14), ToQColor(brush_, *sys_));
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(-4, -4));
+    drag->exec(Qt::CopyAction);
+}
