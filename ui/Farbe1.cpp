@@ -16,6 +16,7 @@
 
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
+#include "platform/WebLink.h"
 #include "ui/Guard.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -404,7 +405,9 @@ void TForm1::CFarbenSpeichern() {
     palette::Save(palette::SettingsPath(), colors);
 }
 
-void TForm1::WebButtonClick() {}
+void TForm1::WebButtonClick() {
+    platform::OpenWebSite();
+}
 
 void TForm1::CFarbenLaden() {
     const palette::Colors colors = palette::Load(palette::SettingsPath());
