@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
@@ -26,11 +28,6 @@
 using core::TColor;
 
 namespace {
-
-// The channel text as a number; fails with the integer conversion's German message.
-int ChannelValue(const QLineEdit* edit) {
-    return core::StrToInt(edit->text().toStdString());
-}
 
 std::uint8_t Low8(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
@@ -255,6 +252,16 @@ void TForm1::setColorFromOutside(TColor c) {
     SetPosition(ScrollBarBlau, core::GetBValue(c));
 }
 
+int TForm1::ChannelValue(const QLineEdit* edit) const {
+    try {
+        return core::StrToInt(edit->text().toStdString());
+    } catch (const core::ConversionError&) {
+        // The handler stops here: what it had still to write now lags the channels.
+        displaysStale_ = true;
+        throw;
+    }
+}
+
 TColor TForm1::ChannelColor() const {
     const int r = ChannelValue(AnzeigeRGBRot);
     const int g = ChannelValue(AnzeigeRGBGruen);
@@ -287,6 +294,7 @@ void TForm1::Cascade(QScrollBar* bar, QLineEdit* edit) {
     ColorBox1->setNoneColorColor(c);
     AnzeigeTColor->setText(QString::fromStdString(core::ColorToString(c)));
     KomplimentaerFarben(c);
+    displaysStale_ = false;
 }
 
 void TForm1::KomplimentaerFarben(TColor c) {
@@ -302,18 +310,42 @@ void TForm1::KomplimentaerFarben(TColor c) {
 void TForm1::RGBWertumwandlung() {
     QLineEdit* edits[] = {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau};
     QScrollBar* bars[] = {ScrollBarRot, ScrollBarGruen, ScrollBarBlau};
-    int values[3];
-    for (int i = 0; i < 3; ++i)
-        values[i] = std::clamp(ChannelValue(edits[i]), 0, 255);
-    for (int i = 0; i < 3; ++i)
-        SetPosition(bars[i], values[i]);
-    // A clamped value whose bar was already at the limit ran no cascade; the edit would keep
-    // showing the typed number, and the next cascade would take its low eight bits.
+    // Every channel that holds a number is taken, even when another one does not: a typed
+    // value left beside a bar at another position would become the current colour's channel
+    // at the next cascade, while the bar still showed the old value.
+    std::exception_ptr failure;
+    std::optional<int> values[3];
+    for (int i = 0; i < 3; ++i) {
+        try {
+            values[i] = std::clamp(ChannelValue(edits[i]), 0, 255);
+        } catch (const core::ConversionError&) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    // A clamped value whose bar is already there runs no cascade; the edit would keep showing
+    // the typed number, and the next cascade would take its low eight bits.
     for (int i = 0; i < 3; ++i) {
         const QString position = QString::number(bars[i]->value());
-        if (edits[i]->text() != position)
+        if (values[i] == bars[i]->value() && edits[i]->text() != position)
             edits[i]->setText(position);
     }
+    bool moved = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!values[i] || bars[i]->value() == *values[i])
+            continue;
+        moved = true;
+        try {
+            SetPosition(bars[i], *values[i]);
+        } catch (const core::ConversionError&) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    // The channels were mended without a change of position: the displays still show what
+    // they showed when a handler stopped at a channel text.
+    if (!moved && displaysStale_)
+        Cascade(ScrollBarBlau, AnzeigeRGBBlau);
 }
 
 void TForm1::AnzeigeHTMLVollChange() {

@@ -66,6 +66,8 @@ private:
     void CFarbenLaden();
     void Connect();
     void Cascade(QScrollBar* bar, QLineEdit* edit);
+    // A channel edit's text as a number; fails with the integer conversion's message.
+    int ChannelValue(const QLineEdit* edit) const;
     // The three channel edits read as numbers; fails like the integer conversion.
     core::TColor ChannelColor() const;
     QLineEdit* VisibleNotation() const;
@@ -75,6 +77,9 @@ private:
     TShape* Swatch(int n) const;
 
     std::unique_ptr<core::SystemColors> sys_;
+    // A handler stopped at a channel text that is no number: some displays lag the channels
+    // until the next complete cascade.
+    mutable bool displaysStale_ = false;
     TShape* AnzeigeFarbe;
     TShape* AnzeigeHell;
     QScrollBar* ScrollBarRot;

@@ -207,6 +207,31 @@ TEST_F(CurrentColourTest, AnEmptiedChannelEditStopsTheHandlerWithTheMessage) {
     EXPECT_EQ(Read(), ExpectedFor(16, 1, 9));
 }
 
+TEST_F(CurrentColourTest, AfterAnEmptiedChannelTheBarsAndDisplaysAgreeAgain) {
+    // A value typed beside the emptied edit is taken by its bar, though the handler fails:
+    // the next cascade must not make it the current colour's channel behind the bar's back.
+    Type(edit("AnzeigeRGBGruen"), "");
+    Leave();
+    Type(edit("AnzeigeRGBRot"), "4");
+    Leave();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(Bars(), (std::array<int, 3>{4, 0, 0}));
+    bar("ScrollBarGruen")->setValue(7);
+    EXPECT_EQ(Read(), ExpectedFor(4, 7, 0));
+
+    // A typed code stops at its first cascade; mending the channel without moving its bar
+    // still brings every display to the bars.
+    Type(edit("AnzeigeRGBBlau"), "");
+    Leave();
+    Type(edit("AnzeigeHTMLVoll"), "ff0000");
+    EXPECT_EQ(Bars(), (std::array<int, 3>{255, 7, 0}));
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(4, 7, 0));
+    Type(edit("AnzeigeRGBBlau"), "0");
+    Leave();
+    EXPECT_EQ(messages.size(), 4);
+    EXPECT_EQ(Read(), ExpectedFor(255, 7, 0));
+}
+
 TEST_F(CurrentColourTest, BrightnessPreviewAndTakingIt) {
     form->setColorFromOutside(0x000080);  // red 128
     bar("ScrollBarHell")->setValue(50);
