@@ -117,6 +117,11 @@ QRect MonitorAt(QPoint p) {
     return screen ? DeviceGeometry(screen) : QRect();
 }
 
+qreal DevicePixelRatioAt(QPoint p) {
+    QScreen* screen = ScreenNear(p, DeviceGeometry);
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 QPoint LogicalToDevice(QPointF logical) {
     const QPoint floored(static_cast<int>(std::floor(logical.x())),
                          static_cast<int>(std::floor(logical.y())));

@@ -51,6 +51,9 @@ QRect MonitorAt(QPoint p);
 // The device pixel under a logical global position, on the Qt screen that contains it.
 QPoint LogicalToDevice(QPointF logical);
 
+// Device pixels per logical pixel on the monitor that holds the device point p.
+qreal DevicePixelRatioAt(QPoint p);
+
 // The desktop of this process, chosen by Qt's platform: the X server through Qt's own
 // connection, a Qt screen grab on other platforms, nothing readable on Wayland.
 // Created on first use, which must come after the QGuiApplication.

@@ -46,11 +46,16 @@ std::unique_ptr<XcbScreen> XcbScreen::FromApplication() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return nullptr;
+    // Qt connects to the screen that DISPLAY names.
+    char* host = nullptr;
     int display = 0;
     int screen = 0;
-    if (!xcb_parse_display(nullptr, nullptr, &display, &screen))
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
         screen = 0;
-    return std::make_unique<XcbScreen>(x11->connection(), screen);
+    std::free(host);
+    auto result = std::make_unique<XcbScreen>(x11->connection(), screen);
+    QCoreApplication::instance()->installNativeEventFilter(result.get());
+    return result;
 }
 
 XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connection_(connection) {
@@ -78,6 +83,11 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
     blue_ = channel(visual->blue_mask);
     root_ = screen->root;
     bigEndian_ = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    static constexpr char kInput[] = "XInputExtension";
+    XcbPtr<xcb_query_extension_reply_t> input(xcb_query_extension_reply(
+        connection_, xcb_query_extension(connection_, sizeof kInput - 1, kInput), nullptr));
+    if (input && input->present)
+        inputOpcode_ = input->major_opcode;
     usable_ = (bitsPerPixel_ == 16 || bitsPerPixel_ == 24 || bitsPerPixel_ == 32) &&
               red_.bits > 0 && green_.bits > 0 && blue_.bits > 0 && scanlinePad_ > 0;
 }
@@ -99,7 +109,57 @@ QPoint XcbScreen::CursorPos() {
 }
 
 QPoint XcbScreen::ToDevice(QPointF logical) const {
-    return LogicalToDevice(logical);
+    const QPoint computed = LogicalToDevice(logical);
+    if (!eventPointer_)
+        return computed;
+    const int slack = static_cast<int>(std::ceil(DevicePixelRatioAt(computed)));
+    const QPoint difference = *eventPointer_ - computed;
+    if (std::abs(difference.x()) <= slack && std::abs(difference.y()) <= slack) {
+        return *eventPointer_;
+    }
+    return computed;
+}
+
+bool XcbScreen::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || !usable_)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto* bytes = static_cast<const std::uint8_t*>(message);
+    const auto read32 = [bytes](int offset) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    };
+    switch (event->response_type & 0x7F) {
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE:
+        case XCB_MOTION_NOTIFY: {
+            const auto* motion = static_cast<const xcb_motion_notify_event_t*>(message);
+            if (motion->root == root_ && motion->same_screen) {
+                eventPointer_ = QPoint(motion->root_x, motion->root_y);
+            }
+            break;
+        }
+        case XCB_GE_GENERIC: {
+            // XInput 2 device events (ButtonPress 4, ButtonRelease 5, Motion 6): root window
+            // at byte 20; after xcb's full_sequence at 32 the root position at 36 and 40,
+            // 16.16 fixed point.
+            const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+            if (generic->extension != inputOpcode_)
+                break;
+            const std::uint16_t type = generic->event_type;
+            if (type < 4 || type > 6 || read32(20) != root_)
+                break;
+            const auto toPixel = [](std::uint32_t fixed) {
+                return static_cast<int>(std::floor(static_cast<std::int32_t>(fixed) / 65536.0));
+            };
+            eventPointer_ = QPoint(toPixel(read32(36)), toPixel(read32(40)));
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
 }
 
 std::optional<core::TColor> XcbScreen::PixelAt(QPoint p) {
