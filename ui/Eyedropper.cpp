@@ -36,7 +36,9 @@ void Eyedropper::move(QPointF globalPosition) {
         return;
     platform::Screen& source = screen();
     const std::optional<core::TColor> color = source.PixelAt(source.ToDevice(globalPosition));
-    if (!color)
+    // An unchanged colour is already on the swatch: no repaint while the pointer crosses a
+    // plain area.
+    if (!color || color == picked_)
         return;
     picked_ = color;
     hooks_.setSwatch(*color);
