@@ -81,6 +81,8 @@ TEST_F(EyedropperTest, SwatchFollowsThePointerAndTheReleaseMakesItCurrent) {
     EXPECT_EQ(swatch, PixelColor({40, 50}));
     eyedropper.move({60, 70});
     EXPECT_EQ(swatch, PixelColor({60, 70}));
+    eyedropper.move({60.4, 70.2});
+    EXPECT_EQ(swatchPaints, 2) << "swatch repainted for an unchanged colour";
     EXPECT_EQ(notation, "#0A141E") << "notations changed during the drag";
     EXPECT_EQ(current, kStart);
     EXPECT_EQ(cascades, 0);
