@@ -5,7 +5,7 @@
 # pick on the second of two monitors side by side, and picks on a screen that Qt scales by 2,
 # whose desktop has stripes one device pixel wide.
 #   bash test_picker.sh path/to/tintalo
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 DESKTOP='#2252C1'
 TARGET='#E07A10'
