@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,10 +20,12 @@
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
 #include "platform/WebLink.h"
+#include "ui/Eyedropper.h"
 #include "ui/Guard.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/TColorBox.h"
+#include "ui/TJvZoom.h"
 #include "ui/TShape.h"
 
 using core::TColor;
@@ -50,6 +53,7 @@ TForm1::TForm1(QWidget* parent)
     };
     find(AnzeigeFarbe, "AnzeigeFarbe");
     find(AnzeigeHell, "AnzeigeHell");
+    find(JvZoom1, "JvZoom1");
     find(ScrollBarRot, "ScrollBarRot");
     find(ScrollBarGruen, "ScrollBarGruen");
     find(ScrollBarBlau, "ScrollBarBlau");
@@ -108,6 +112,10 @@ void TForm1::Connect() {
     connect(ColorBox1, &TColorBox::dropDown, this, guarded(&TForm1::ColorBox1DropDown));
     connect(PalAuswahl, &QComboBox::activated, this, guarded(&TForm1::PalAuswahlChange));
     connect(AnzeigeHell, &TShape::mouseDown, this, guarded(&TForm1::AnzeigeHellMouseDown));
+    connect(JvZoom1, &TJvZoom::mouseDown, this, [this](Qt::MouseButton button) {
+        ui::Guard([this, button] { JvZoom1MouseDown(button); });
+    });
+    UseScreen(nullptr);
     connect(findChild<TImage*>("WebButton"), &TImage::clicked, this,
             guarded(&TForm1::WebButtonClick));
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
@@ -450,4 +458,36 @@ void TForm1::CFarbenLaden() {
     Gradient();
     Shape3->setBrushColor(core::clBlack);
     MixColors();
+}
+
+void TForm1::UseScreen(platform::Screen* screen) {
+    eyedropper_ = std::make_unique<Eyedropper>(
+        JvZoom1,
+        Eyedropper::Hooks{
+            .setSwatch = [this](TColor c) { AnzeigeFarbe->setBrushColor(c); },
+            .setColor = [this](TColor c) { setColorFromOutside(c); },
+            .showMessage = [](const QString& text) { ui::Report(text); },
+        },
+        screen);
+}
+
+void TForm1::JvZoom1MouseDown(Qt::MouseButton button) {
+    eyedropper_->press(button);
+}
+
+void TForm1::FormMouseMove(QPointF globalPosition) {
+    eyedropper_->move(globalPosition);
+}
+
+void TForm1::FormMouseUp() {
+    eyedropper_->release();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF position = event->globalPosition();
+    ui::Guard([this, position] { FormMouseMove(position); });
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*) {
+    ui::Guard([this] { FormMouseUp(); });
 }

@@ -13,8 +13,13 @@ class QComboBox;
 class QLineEdit;
 class QScrollBar;
 class QStackedWidget;
+class Eyedropper;
 class TColorBox;
+class TJvZoom;
 class TShape;
+namespace platform {
+class Screen;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -58,9 +63,18 @@ public slots:
     void PalAuswahlChange();
     void CFarbenSpeichern();
     void WebButtonClick();
+    // The eyedropper: a press on the magnifier starts a pick, the window's mouse moves
+    // follow the pointer over the whole screen, any release on the window ends it.
+    void JvZoom1MouseDown(Qt::MouseButton button);
+    void FormMouseMove(QPointF globalPosition);
+    void FormMouseUp();
+    // Reads the screen through `screen` instead of the desktop (tests); null: the desktop.
+    void UseScreen(platform::Screen* screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void CFarbenLaden();
@@ -77,10 +91,12 @@ private:
     TShape* Swatch(int n) const;
 
     std::unique_ptr<core::SystemColors> sys_;
+    std::unique_ptr<Eyedropper> eyedropper_;
     // A handler stopped at a channel text that is no number: some displays lag the channels
     // until the next complete cascade.
     mutable bool displaysStale_ = false;
     TShape* AnzeigeFarbe;
+    TJvZoom* JvZoom1;
     TShape* AnzeigeHell;
     QScrollBar* ScrollBarRot;
     QScrollBar* ScrollBarGruen;

@@ -12,15 +12,6 @@ ErrorReporter& Reporter() {
     return reporter;
 }
 
-void Report(const QString& message) {
-    if (Reporter()) {
-        Reporter()(message);
-        return;
-    }
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Korvanet Tintalo"),
-                          message);
-}
-
 QString MessageOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -36,6 +27,15 @@ int depth = 0;
 std::exception_ptr pending;
 
 }  // namespace
+
+void Report(const QString& message) {
+    if (Reporter()) {
+        Reporter()(message);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Korvanet Tintalo"),
+                          message);
+}
 
 void SetErrorReporter(ErrorReporter reporter) {
     Reporter() = std::move(reporter);

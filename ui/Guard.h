@@ -17,6 +17,9 @@ using ErrorReporter = std::function<void(const QString& message)>;
 // critical message box titled "Korvanet Tintalo".
 void SetErrorReporter(ErrorReporter reporter);
 
+// Shows a message the way failures are shown.
+void Report(const QString& message);
+
 // Runs a handler called by Qt. Never throws.
 void Guard(const std::function<void()>& handler) noexcept;
 

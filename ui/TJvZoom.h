@@ -1,10 +1,86 @@
 // The magnifier of the eyedropper: shows the screen around the cursor, enlarged.
+//
+// While Active, a timer of Delay milliseconds reads the screen area around the cursor whenever
+// the cursor has moved and stretches it over the control without smoothing, so that every
+// screen pixel is a crisp block; a cross marks the cursor's pixel. The timer runs only while
+// the magnifier is active. Inactive, it shows its last image if CacheOnDeactivate is set,
+// otherwise only its background.
 #pragma once
 
+#include <QColor>
+#include <QTimer>
 #include <QWidget>
+
+#include "platform/Screen.h"
+
+class QPainter;
 
 class TJvZoom : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool Active READ active WRITE setActive)
+    Q_PROPERTY(bool CacheOnDeactivate READ cacheOnDeactivate WRITE setCacheOnDeactivate)
+    Q_PROPERTY(int ZoomLevel READ zoomLevel WRITE setZoomLevel)
+    Q_PROPERTY(int Delay READ delay WRITE setDelay)
+    Q_PROPERTY(bool Crosshair READ crosshair WRITE setCrosshair)
+    Q_PROPERTY(int CrosshairSize READ crosshairSize WRITE setCrosshairSize)
+    Q_PROPERTY(QColor CrosshairColor READ crosshairColor WRITE setCrosshairColor)
+
 public:
-    explicit TJvZoom(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TJvZoom(QWidget* parent = nullptr);
+
+    // Where the pixels come from; null (the default) means the desktop.
+    void setScreen(platform::Screen* screen) { screen_ = screen; }
+
+    bool active() const { return active_; }
+    // Activating shows the area around the cursor at once and starts the timer;
+    // deactivating stops it.
+    void setActive(bool active);
+    bool cacheOnDeactivate() const { return cacheOnDeactivate_; }
+    void setCacheOnDeactivate(bool cache);
+    int zoomLevel() const { return zoomLevel_; }
+    void setZoomLevel(int percent);
+    int delay() const { return timer_.interval(); }
+    void setDelay(int milliseconds) { timer_.setInterval(milliseconds); }
+    bool crosshair() const { return crosshair_; }
+    void setCrosshair(bool on);
+    int crosshairSize() const { return crosshairSize_; }
+    void setCrosshairSize(int pixels);
+    QColor crosshairColor() const { return crosshairColor_; }
+    void setCrosshairColor(const QColor& color);
+
+    // Screen pixels shown: twice (width / 2 * ZoomLevel / 100) by twice
+    // (height / 2 * ZoomLevel / 100), so 24 x 22 for 49 x 44 at 50.
+    QSize areaSize() const;
+    // One timer step: reads the area around the cursor if the cursor has moved since the last
+    // successful read (always with force). A failed read keeps the previous image.
+    void refresh(bool force = false);
+    // The area shown, or a null image while only the background shows.
+    QImage shownImage() const;
+    // The last area read, kept also while the background shows.
+    const platform::ScreenArea& lastArea() const { return area_; }
+
+signals:
+    // A mouse button went down on the magnifier (position in its own coordinates).
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    platform::Screen& screen() const;
+    bool showsImage() const;
+    void paintCrosshair(QPainter& painter) const;
+
+    platform::Screen* screen_ = nullptr;
+    QTimer timer_;
+    bool active_ = false;
+    bool cacheOnDeactivate_ = false;
+    int zoomLevel_ = 50;
+    bool crosshair_ = true;
+    int crosshairSize_ = 20;
+    QColor crosshairColor_ = Qt::black;
+    platform::ScreenArea area_;
+    QPoint readAt_;
+    bool hasRead_ = false;
 };

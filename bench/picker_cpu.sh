@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# CPU of the program while picking with the pointer moving all the time, and while idle.
+#   [BACKGROUND=stripes|plain] bench/picker_cpu.sh path/to/program [seconds=5] [moves_per_second=100]
+# Starts a private Xvfb (1280x1024x24, -noreset) and the program in it; measures its CPU
+# (utime + stime of /proc/PID/stat, all threads) for the given seconds: idle before any pick,
+# then with the left button held after a press on the magnifier (window position 195,48)
+# while xdotool moves the pointer in an ellipse over the desktop, then idle after the release.
+# Also prints the X server's CPU in the moving phase. Stops only what it started, by PID.
+set -euo pipefail
+EXE=${1:?usage: picker_cpu.sh path/to/program [seconds] [moves_per_second]}
+SECONDS_PER_PHASE=${2:-5}
+RATE=${3:-100}
+TMP=$(mktemp -d)
+PIDS=()
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$TMP/display" 2>/dev/null &
+XVFB_PID=$!
+PIDS+=($XVFB_PID)
+for _ in $(seq 200); do [ -s "$TMP/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$TMP/display")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+# BACKGROUND=stripes (default): stripes two pixels wide, so the colour under the pointer
+# changes with almost every move and the swatch repaints each time, the costly case.
+# BACKGROUND=plain: one colour, the swatch repaints once.
+if [ "${BACKGROUND:-stripes}" = plain ]; then
+    xsetroot -solid '#2252C1'
+else
+    printf '#define s_width 4\n#define s_height 1\nstatic unsigned char s_bits[] = {\n   0x03};\n' \
+        >"$TMP/stripes.xbm"
+    xsetroot -bitmap "$TMP/stripes.xbm" -fg '#2252C1' -bg '#E07A10'
+fi
+
+mkdir "$TMP/app"
+cp "$EXE" "$TMP/app/"
+"$TMP/app/$(basename "$EXE")" >/dev/null 2>&1 &
+APP_PID=$!
+PIDS+=($APP_PID)
+WIN=""
+for _ in $(seq 200); do
+    WIN=$(xdotool search --onlyvisible --name '^Korvanet Tintalo 3\.0\.5$' 2>/dev/null | head -n1 || true)
+    [ -n "$WIN" ] && break
+    sleep 0.05
+done
+[ -n "$WIN" ] || { echo "no window" >&2; exit 1; }
+sleep 1
+
+HZ=$(getconf CLK_TCK)
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+now() { date +%s.%N; }
+report() {  # phase, pid, ticks before, ticks after, start, end
+    awk -v p="$1" -v a="$3" -v b="$4" -v s="$5" -v e="$6" -v hz="$HZ" 'BEGIN {
+        printf "%-34s %6.2f %% of one core (%d ticks in %.2f s)\n", p, (b - a) / hz / (e - s) * 100, b - a, e - s }'
+}
+
+t0=$(ticks $APP_PID) s0=$(now)
+sleep "$SECONDS_PER_PHASE"
+report "idle before any pick" $APP_PID "$t0" "$(ticks $APP_PID)" "$s0" "$(now)"
+
+# One xdotool process for the whole phase: RATE moves a second around an ellipse.
+moves=$((SECONDS_PER_PHASE * RATE))
+args=()
+for ((i = 0; i < moves; i++)); do
+    read -r x y < <(awk -v i="$i" 'BEGIN { a = i / 50.0; printf "%d %d\n", 640 + 400 * cos(a), 850 + 120 * sin(a) }')
+    args+=(mousemove "$x" "$y" sleep "$(awk -v r="$RATE" 'BEGIN { printf "%.4f", 1 / r }')")
+done
+xdotool mousemove --window "$WIN" 195 48 mousedown 1
+sleep 0.3
+t0=$(ticks $APP_PID) x0=$(ticks $XVFB_PID) s0=$(now)
+xdotool "${args[@]}"
+t1=$(ticks $APP_PID) x1=$(ticks $XVFB_PID) s1=$(now)
+xdotool mouseup 1
+report "picking, pointer moving ($RATE/s)" $APP_PID "$t0" "$t1" "$s0" "$s1"
+report "  X server meanwhile" $XVFB_PID "$x0" "$x1" "$s0" "$s1"
+
+sleep 1
+t0=$(ticks $APP_PID) s0=$(now)
+sleep "$SECONDS_PER_PHASE"
+report "idle after the pick" $APP_PID "$t0" "$(ticks $APP_PID)" "$s0" "$(now)"

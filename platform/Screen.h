@@ -1,0 +1,62 @@
+// Reading the desktop's pixels: the pixel under the cursor and the area around it.
+//
+// Points and sizes of this interface are device pixels of the desktop (on X11 the pixels of
+// the root window), not Qt's logical coordinates: on a scaled screen one logical pixel covers
+// several device pixels, and a pick must hit the one under the pointer's hot spot.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+#include "core/Color.h"
+
+namespace platform {
+
+// A block of screen pixels and where the requested centre lies in it.
+struct ScreenArea {
+    QImage image;   // Format_RGB32, one image pixel per device pixel; null when the read failed
+    QPoint cursor;  // position of the requested centre inside image
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // False where the desktop does not let programs read its pixels (a Wayland session).
+    virtual bool CanRead() const = 0;
+    // The cursor's hot spot.
+    virtual QPoint CursorPos() = 0;
+    // The device pixel under a global position in Qt's logical coordinates, such as a mouse
+    // event's globalPosition().
+    virtual QPoint ToDevice(QPointF logical) const = 0;
+    // The colour of the pixel at p; empty when it cannot be read.
+    virtual std::optional<core::TColor> PixelAt(QPoint p) = 0;
+    // size pixels centred on centre (size / 2 of them left of and above it), shifted to stay
+    // inside the monitor that holds centre.
+    virtual ScreenArea Area(QPoint centre, QSize size) = 0;
+};
+
+// The rectangle of size pixels around centre (centre at size / 2), moved as little as needed
+// to lie inside bounds and cut to bounds where bounds is the smaller.
+QRect PlaceArea(QPoint centre, QSize size, QRect bounds);
+
+// The device-pixel rectangle of the monitor that holds the device point p (the nearest
+// monitor when none does), from Qt's list of screens.
+QRect MonitorAt(QPoint p);
+
+// The device pixel under a logical global position, on the Qt screen that contains it.
+QPoint LogicalToDevice(QPointF logical);
+
+// Device pixels per logical pixel on the monitor that holds the device point p.
+qreal DevicePixelRatioAt(QPoint p);
+
+// The desktop of this process, chosen by Qt's platform: the X server through Qt's own
+// connection, a Qt screen grab on other platforms, nothing readable on Wayland.
+// Created on first use, which must come after the QGuiApplication.
+Screen& DesktopScreen();
+
+}  // namespace platform

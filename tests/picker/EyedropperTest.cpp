@@ -1,0 +1,222 @@
+// The eyedropper against a fake screen and a small stand-in for the window: three channel
+// scroll bars whose change handler (the cascade) rebuilds the current colour, the swatch and
+// the HTML notation, as the main window does.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "tests/core/CaseName.h"
+#include "tests/picker/FakeScreen.h"
+#include "tests/picker/PrintName.h"
+#include "ui/Eyedropper.h"
+
+namespace {
+
+using picker_test::FakeScreen;
+using picker_test::PixelColor;
+
+const core::TColor kStart = core::RGB(10, 20, 30);
+
+class EyedropperTest : public testing::Test {
+protected:
+    EyedropperTest() {
+        for (QScrollBar* bar : {&red, &green, &blue}) {
+            bar->setRange(0, 255);
+            QObject::connect(bar, &QScrollBar::valueChanged, [this] { Cascade(); });
+        }
+        SetColor(kStart);
+        cascades = 0;
+    }
+
+    void SetColor(core::TColor c) {
+        red.setValue(core::GetRValue(c));
+        green.setValue(core::GetGValue(c));
+        blue.setValue(core::GetBValue(c));
+    }
+    void Cascade() {
+        ++cascades;
+        current = core::RGB(red.value(), green.value(), blue.value());
+        swatch = current;
+        notation = core::ColorToHTML(current);
+    }
+    void ExpectIdle() {
+        EXPECT_FALSE(eyedropper.picking());
+        EXPECT_FALSE(zoom->active());
+    }
+
+    QWidget window;
+    TJvZoom* zoom = new TJvZoom(&window);
+    QScrollBar red{Qt::Horizontal}, green{Qt::Horizontal}, blue{Qt::Horizontal};
+    FakeScreen screen;  // pixel (x, y) is RGB(x, y, 0x80)
+    core::TColor current = 0, swatch = 0;
+    std::string notation;
+    int cascades = 0;
+    int swatchPaints = 0;
+    std::vector<bool> captures;
+    std::vector<QString> messages;
+    Eyedropper eyedropper{zoom,
+                          {.setSwatch =
+                               [this](core::TColor c) {
+                                   swatch = c;
+                                   ++swatchPaints;
+                               },
+                           .setColor = [this](core::TColor c) { SetColor(c); },
+                           .showMessage = [this](const QString& m) { messages.push_back(m); },
+                           .capture = [this](bool on) { captures.push_back(on); }},
+                          &screen};
+};
+
+TEST_F(EyedropperTest, SwatchFollowsThePointerAndTheReleaseMakesItCurrent) {
+    zoom->resize(49, 44);
+    eyedropper.press(Qt::LeftButton);
+    EXPECT_TRUE(eyedropper.picking());
+    EXPECT_TRUE(zoom->active());
+    EXPECT_TRUE(zoom->cacheOnDeactivate());
+    EXPECT_EQ(captures, std::vector<bool>{true});
+
+    eyedropper.move({40, 50});
+    EXPECT_EQ(swatch, PixelColor({40, 50}));
+    eyedropper.move({60, 70});
+    EXPECT_EQ(swatch, PixelColor({60, 70}));
+    eyedropper.move({60.4, 70.2});
+    EXPECT_EQ(swatchPaints, 2) << "swatch repainted for an unchanged colour";
+    EXPECT_EQ(notation, "#0A141E") << "notations changed during the drag";
+    EXPECT_EQ(current, kStart);
+    EXPECT_EQ(cascades, 0);
+
+    eyedropper.release();
+    ExpectIdle();
+    EXPECT_EQ(captures, (std::vector<bool>{true, false}));
+    EXPECT_EQ(cascades, 3) << "one cascade for each changed channel";
+    EXPECT_EQ(current, PixelColor({60, 70}));
+    EXPECT_EQ(notation, "#3C4680");
+    EXPECT_FALSE(zoom->shownImage().isNull()) << "magnifier lost its last image";
+}
+
+TEST_F(EyedropperTest, ReadsTheDevicePixelUnderTheEventPosition) {
+    screen.scale = 2.0;
+    eyedropper.press(Qt::LeftButton);
+    eyedropper.move({40.5, 50.5});
+    EXPECT_EQ(screen.lastPixel, QPoint(81, 101));
+    EXPECT_EQ(swatch, PixelColor({81, 101}));
+}
+
+struct ButtonCase {
+    const char* name;
+    Qt::MouseButton button;
+};
+void PrintTo(const ButtonCase& row, std::ostream* os) {
+    picker_test::PrintRowName(row, os);
+}
+
+class EyedropperButtonTest : public EyedropperTest,
+                             public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(EyedropperButtonTest, OtherButtonsStartNothing) {
+    eyedropper.press(GetParam().button);
+    ExpectIdle();
+    EXPECT_TRUE(captures.empty());
+    eyedropper.move({40, 50});
+    EXPECT_EQ(screen.pixelReads, 0);
+    EXPECT_EQ(swatch, kStart);
+    eyedropper.release();
+    EXPECT_EQ(cascades, 0);
+    EXPECT_EQ(current, kStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EyedropperButtonTest,
+                         testing::Values(ButtonCase{"Right", Qt::RightButton},
+                                         ButtonCase{"Middle", Qt::MiddleButton}),
+                         CaseName());
+
+TEST_F(EyedropperTest, MovesWithoutAPickAndAReleaseWithoutAPickChangeNothing) {
+    eyedropper.move({40, 50});
+    eyedropper.move({60, 70});
+    EXPECT_EQ(screen.pixelReads, 0);
+    EXPECT_EQ(swatchPaints, 0);
+
+    eyedropper.release();
+    ExpectIdle();
+    EXPECT_EQ(cascades, 0);
+    EXPECT_EQ(current, kStart);
+    EXPECT_EQ(swatch, kStart);
+}
+
+TEST_F(EyedropperTest, ReleaseOnTheCurrentColourRunsNoCascade) {
+    SetColor(PixelColor({40, 50}));
+    cascades = 0;
+    eyedropper.press(Qt::LeftButton);
+    eyedropper.move({40, 50});
+    eyedropper.release();
+    EXPECT_EQ(cascades, 0);
+    EXPECT_EQ(current, PixelColor({40, 50}));
+
+    eyedropper.press(Qt::LeftButton);
+    eyedropper.move({41, 50});
+    eyedropper.release();
+    EXPECT_EQ(cascades, 1) << "only the red channel changed";
+}
+
+TEST_F(EyedropperTest, FailedReadsLeaveSwatchAndCurrentColourAsTheyWere) {
+    // A pick in which no read succeeds: nothing changes, no made-up colour.
+    eyedropper.press(Qt::LeftButton);
+    screen.failing = true;
+    eyedropper.move({40, 50});
+    eyedropper.move({60, 70});
+    EXPECT_EQ(swatch, kStart);
+    eyedropper.release();
+    EXPECT_EQ(cascades, 0);
+    EXPECT_EQ(current, kStart);
+
+    // A failure after a good read keeps the good one, also outside the screen.
+    screen.failing = false;
+    eyedropper.press(Qt::LeftButton);
+    eyedropper.move({40, 50});
+    screen.failing = true;
+    eyedropper.move({60, 70});
+    screen.failing = false;
+    eyedropper.move({5000, 70});
+    EXPECT_EQ(swatch, PixelColor({40, 50}));
+    eyedropper.release();
+    EXPECT_EQ(current, PixelColor({40, 50}));
+
+    // The next pick starts afresh: its failed reads do not bring the old colour back.
+    SetColor(kStart);
+    eyedropper.press(Qt::LeftButton);
+    screen.failing = true;
+    eyedropper.move({60, 70});
+    eyedropper.release();
+    EXPECT_EQ(current, kStart);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Without a capture hook the press grabs the mouse for the main window, and the release
+// lets it go; the press comes through the magnifier's own mouse-down signal.
+TEST(EyedropperCaptureTest, GrabsTheMouseForTheMainWindowUntilTheRelease) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* zoom = new TJvZoom(&window);
+    zoom->setGeometry(10, 10, 49, 44);
+    FakeScreen screen;
+    core::TColor swatch = 0;
+    Eyedropper eyedropper(
+        zoom, {.setSwatch = [&](core::TColor c) { swatch = c; }, .setColor = [](core::TColor) {}},
+        &screen);
+    QObject::connect(
+        zoom, &TJvZoom::mouseDown,
+        [&](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) { eyedropper.press(button); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mousePress(zoom, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(eyedropper.picking());
+    EXPECT_EQ(QWidget::mouseGrabber(), &window);
+    eyedropper.release();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    QTest::mouseRelease(zoom, Qt::LeftButton, {}, QPoint(20, 20));
+}
+
+}  // namespace

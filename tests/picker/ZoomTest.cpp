@@ -1,0 +1,253 @@
+// The magnifier against a fake screen: which pixels it shows, how it stretches them, where the
+// cross goes, when it reads, and what it shows once inactive.
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QTest>
+
+#include "tests/core/CaseName.h"
+#include "tests/picker/FakeScreen.h"
+#include "tests/picker/PrintName.h"
+#include "ui/TJvZoom.h"
+
+namespace {
+
+using picker_test::FakeScreen;
+using picker_test::PixelColor;
+
+QRgb Rgb(core::TColor c) {
+    return qRgb(core::GetRValue(c), core::GetGValue(c), core::GetBValue(c));
+}
+
+// The magnifier painted into an image of dpr device pixels per logical pixel.
+QImage Render(TJvZoom& zoom, qreal dpr = 1.0) {
+    QImage image(zoom.size() * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::magenta);
+    zoom.render(&image);
+    return image;
+}
+
+// Device pixels that differ between two renderings of the same size.
+QRect ChangedPixels(const QImage& a, const QImage& b) {
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+// The pixel where the two arms of the cross meet: the row and the column with most changes.
+QPoint CrossCentre(const QImage& a, const QImage& b) {
+    QPoint best;
+    int bestRow = -1, bestColumn = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+        if (n > bestRow) {
+            bestRow = n;
+            best.setY(y);
+        }
+    }
+    for (int x = 0; x < a.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            n += a.pixel(x, y) != b.pixel(x, y);
+        if (n > bestColumn) {
+            bestColumn = n;
+            best.setX(x);
+        }
+    }
+    return best;
+}
+
+class ZoomTest : public testing::Test {
+protected:
+    ZoomTest() {
+        zoom.resize(49, 44);
+        zoom.setScreen(&screen);
+    }
+    // Activates the magnifier with the cursor at `cursor` and deactivates it again.
+    void ShowOnce(QPoint cursor) {
+        screen.cursor = cursor;
+        zoom.setActive(true);
+        zoom.setActive(false);
+    }
+
+    FakeScreen screen;  // 200 x 150 pixels
+    TJvZoom zoom;
+};
+
+TEST_F(ZoomTest, StartsWithTheSettingsOfTheEyedropper) {
+    TJvZoom fresh;
+    EXPECT_FALSE(fresh.active());
+    EXPECT_FALSE(fresh.cacheOnDeactivate());
+    EXPECT_EQ(fresh.zoomLevel(), 50);
+    EXPECT_EQ(fresh.delay(), 50);
+    EXPECT_TRUE(fresh.crosshair());
+    EXPECT_EQ(fresh.crosshairSize(), 20);
+    EXPECT_EQ(fresh.crosshairColor(), QColor(Qt::black));
+    EXPECT_EQ(fresh.cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(ZoomTest, AreaSizeFollowsControlSizeAndZoomLevel) {
+    EXPECT_EQ(zoom.areaSize(), QSize(24, 22));
+    zoom.setZoomLevel(100);
+    EXPECT_EQ(zoom.areaSize(), QSize(48, 44));
+    zoom.setZoomLevel(25);
+    zoom.resize(100, 100);
+    EXPECT_EQ(zoom.areaSize(), QSize(24, 24));
+}
+
+struct EdgeCase {
+    const char* name;
+    QPoint cursor;
+    QPoint areaTopLeft;
+    QPoint cursorInArea;
+};
+void PrintTo(const EdgeCase& row, std::ostream* os) {
+    picker_test::PrintRowName(row, os);
+}
+
+class ZoomEdgeTest : public ZoomTest, public testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(ZoomEdgeTest, ShowsTheAreaAroundTheCursorShiftedInsideTheScreen) {
+    const EdgeCase& row = GetParam();
+    screen.cursor = row.cursor;
+    zoom.setActive(true);
+    const platform::ScreenArea& area = zoom.lastArea();
+    ASSERT_EQ(area.image.size(), QSize(24, 22));
+    EXPECT_EQ(area.cursor, row.cursorInArea);
+    EXPECT_EQ(area.image.pixel(0, 0), Rgb(PixelColor(row.areaTopLeft)));
+    EXPECT_EQ(area.image.pixel(area.cursor), Rgb(PixelColor(row.cursor)));
+
+    // Every screen pixel fills its block of the control.
+    zoom.setCrosshair(false);
+    const QImage plain = Render(zoom);
+    for (int j = 0; j < 22; ++j) {
+        for (int i = 0; i < 24; ++i) {
+            const QPoint blockCentre(int((i + 0.5) * 49 / 24), int((j + 0.5) * 44 / 22));
+            ASSERT_EQ(plain.pixel(blockCentre), Rgb(PixelColor(row.areaTopLeft + QPoint(i, j))))
+                << "block " << i << "," << j;
+        }
+    }
+
+    // The cross is centred in the block of the cursor's pixel, 20 pixels long each way where
+    // the control does not cut it.
+    zoom.setCrosshair(true);
+    const QImage crossed = Render(zoom);
+    const QPoint centre = CrossCentre(plain, crossed);
+    const QRectF cursorBlock(row.cursorInArea.x() * 49.0 / 24, row.cursorInArea.y() * 44.0 / 22,
+                             49.0 / 24, 44.0 / 22);
+    EXPECT_TRUE(cursorBlock.contains(QPointF(centre) + QPointF(0.5, 0.5)))
+        << "cross centre " << centre.x() << "," << centre.y() << " off the cursor's block";
+    EXPECT_EQ(crossed.pixel(centre), qRgb(0, 0, 0));
+    const QRect cross = ChangedPixels(plain, crossed);
+    const QRect reach(centre - QPoint(10, 10), QSize(21, 21));
+    EXPECT_TRUE(reach.contains(cross));
+    if (zoom.rect().contains(reach)) {
+        EXPECT_EQ(cross.size(), QSize(20, 20));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomEdgeTest,
+                         testing::Values(EdgeCase{"Centre", {100, 75}, {88, 64}, {12, 11}},
+                                         EdgeCase{"LeftEdge", {2, 75}, {0, 64}, {2, 11}},
+                                         EdgeCase{"RightEdge", {199, 75}, {176, 64}, {23, 11}},
+                                         EdgeCase{"TopEdge", {100, 0}, {88, 0}, {12, 0}},
+                                         EdgeCase{"BottomEdge", {100, 149}, {88, 128}, {12, 21}},
+                                         EdgeCase{"Corner", {199, 149}, {176, 128}, {23, 21}}),
+                         CaseName());
+
+TEST_F(ZoomTest, StretchesWithoutSmoothingAlsoOnAScaledScreen) {
+    // A checkerboard: any blend of neighbours is a grey that the screen does not have.
+    screen.colorAt = [](QPoint p) { return (p.x() + p.y()) % 2 ? core::clWhite : core::clBlack; };
+    zoom.setCrosshair(false);
+    zoom.setCacheOnDeactivate(true);
+    ShowOnce({100, 75});
+    QSet<QRgb> source;
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 24; ++x)
+            source.insert(zoom.lastArea().image.pixel(x, y));
+    }
+    for (const qreal dpr : {1.0, 2.0}) {
+        const QImage image = Render(zoom, dpr);
+        ASSERT_EQ(image.size(), QSize(49, 44) * dpr);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ASSERT_TRUE(source.contains(image.pixel(x, y)))
+                    << "blended pixel at " << x << "," << y << " (dpr " << dpr << ")";
+            }
+        }
+    }
+}
+
+TEST_F(ZoomTest, ReadsOnlyWhileActiveAndOnlyWhenTheCursorMoved) {
+    zoom.setDelay(10);
+    Render(zoom);
+    EXPECT_EQ(screen.areaReads, 0) << "inactive magnifier read the screen";
+
+    zoom.setActive(true);
+    EXPECT_EQ(screen.areaReads, 1) << "activation shows the area at once";
+    QTest::qWait(60);
+    EXPECT_EQ(screen.areaReads, 1) << "read again although the cursor stood still";
+
+    screen.cursor = {50, 40};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.areaReads == 2; }, 2000));
+    EXPECT_EQ(zoom.lastArea().image.pixel(zoom.lastArea().cursor), Rgb(PixelColor({50, 40})));
+
+    zoom.setActive(false);
+    screen.cursor = {60, 40};
+    QTest::qWait(60);
+    EXPECT_EQ(screen.areaReads, 2) << "timer still running after deactivation";
+}
+
+TEST_F(ZoomTest, AFailedReadKeepsThePreviousImage) {
+    zoom.setDelay(10);
+    zoom.setActive(true);
+    const QImage before = zoom.lastArea().image;
+    screen.failing = true;
+    screen.cursor = {20, 20};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.areaReads >= 3; }, 2000));
+    EXPECT_EQ(zoom.shownImage(), before);
+
+    screen.failing = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.shownImage() != before; }, 2000))
+        << "no new read once reading works again";
+    EXPECT_EQ(zoom.lastArea().image.pixel(zoom.lastArea().cursor), Rgb(PixelColor({20, 20})));
+}
+
+TEST_F(ZoomTest, InactiveShowsBackgroundUntilCachingKeepsTheLastImage) {
+    const QRgb background = zoom.palette().color(QPalette::Window).rgb();
+    const auto showsOnly = [&](QRgb colour) {
+        const QImage image = Render(zoom);
+        return image.pixel(0, 0) == colour && image.pixel(48, 43) == colour &&
+               image.pixel(24, 22) == colour;
+    };
+    EXPECT_TRUE(zoom.shownImage().isNull());
+    EXPECT_TRUE(showsOnly(background)) << "before the first pick";
+
+    ShowOnce({100, 75});
+    EXPECT_TRUE(zoom.shownImage().isNull());
+    EXPECT_TRUE(showsOnly(background)) << "without CacheOnDeactivate";
+
+    zoom.setCacheOnDeactivate(true);
+    ShowOnce({30, 30});
+    screen.cursor = {150, 100};
+    ASSERT_FALSE(zoom.shownImage().isNull());
+    EXPECT_EQ(zoom.shownImage().pixel(zoom.lastArea().cursor), Rgb(PixelColor({30, 30})));
+    EXPECT_EQ(Render(zoom).pixel(0, 0), Rgb(PixelColor({18, 19})));
+}
+
+TEST_F(ZoomTest, ShowsNothingWhereTheScreenCannotBeRead) {
+    screen.readable = false;
+    zoom.setActive(true);
+    EXPECT_EQ(screen.areaReads, 0);
+    EXPECT_TRUE(zoom.shownImage().isNull());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The eyedropper in the real window: a press on JvZoom1, moves of the window's captured mouse,
+// a release on the window, against a fake screen whose pixel (x, y) is RGB(x, y, 0x80).
+#include <QMouseEvent>
+
+#include "tests/picker/FakeScreen.h"
+#include "tests/ui/WindowTest.h"
+#include "ui/TJvZoom.h"
+
+namespace {
+
+class EyedropperWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->UseScreen(&screen);
+        zoom = get<TJvZoom>("JvZoom1");
+    }
+    void TearDown() override {
+        form->UseScreen(nullptr);
+        WindowTest::TearDown();
+    }
+    void Press(Qt::MouseButton button) { QTest::mousePress(zoom, button, {}, QPoint(20, 20)); }
+    // A release that the window receives through its mouse grab, wherever the pointer is.
+    void ReleaseOnWindow() {
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    picker_test::FakeScreen screen;
+    TJvZoom* zoom = nullptr;
+};
+
+TEST_F(EyedropperWindowTest, SwatchFollowsThePointerAndTheReleaseMakesTheColourCurrent) {
+    Press(Qt::LeftButton);
+    EXPECT_TRUE(zoom->active());
+    EXPECT_EQ(QWidget::mouseGrabber(), form.get());
+
+    form->FormMouseMove(QPointF(0x12, 0x34));
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0x12, 0x34, 0x80));
+    // The notations lag until the release.
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#000000");
+
+    ReleaseOnWindow();
+    EXPECT_FALSE(zoom->active());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(bar("ScrollBarRot")->value(), 0x12);
+    EXPECT_EQ(bar("ScrollBarGruen")->value(), 0x34);
+    EXPECT_EQ(bar("ScrollBarBlau")->value(), 0x80);
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#123480");
+    EXPECT_EQ(text("FarbePal1"), "#EDCB7F");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(EyedropperWindowTest, OtherButtonsAndMovesWithoutAPickChangeNothing) {
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        Press(button);
+        EXPECT_FALSE(zoom->active());
+    }
+    form->FormMouseMove(QPointF(40, 50));
+    ReleaseOnWindow();
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::clBlack);
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#000000");
+    EXPECT_EQ(screen.pixelReads, 0);
+}
+
+TEST_F(EyedropperWindowTest, APickWhoseReadsFailKeepsTheCurrentColour) {
+    Press(Qt::LeftButton);
+    form->FormMouseMove(QPointF(10, 10));
+    screen.failing = true;
+    form->FormMouseMove(QPointF(60, 70));
+    ReleaseOnWindow();
+    // The last good read wins; a failed one invents nothing.
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#0A0A80");
+
+    Press(Qt::LeftButton);
+    form->FormMouseMove(QPointF(90, 20));
+    ReleaseOnWindow();
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(10, 10, 0x80));
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#0A0A80");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The screen colour picker: press on the magnifier, drag to any point of the screen, release.
+//
+// While the left button is held after a press on the magnifier, every move paints the pixel
+// under the pointer into the current-colour swatch only; the release makes the picked colour
+// the current colour through the three channel scroll bars, whose change handlers update
+// every display. A read that fails leaves the swatch as it was, and a pick in which no read
+// succeeded leaves the current colour as it was. Where the desktop does not let programs read
+// the screen (Wayland), a press asks the desktop's colour-picking service instead.
+//
+// Wiring in TForm1 (the window owns one Eyedropper, built after JvZoom1 and AnzeigeFarbe):
+//
+//   eyedropper_ = std::make_unique<Eyedropper>(JvZoom1, Eyedropper::Hooks{
+//       .setSwatch = [this](core::TColor c) { /* brush colour of AnzeigeFarbe */ },
+//       .setColor = [this](core::TColor c) { /* ScrollBarRot, ScrollBarGruen, ScrollBarBlau */ },
+//       .showMessage = [this](const QString& text) { /* the window's message box */ }});
+//   connect(JvZoom1, &TJvZoom::mouseDown, this, &TForm1::JvZoom1MouseDown);
+//   JvZoom1MouseDown(button, ...)  -> eyedropper_->press(button);
+//   mouseMoveEvent -> FormMouseMove -> eyedropper_->move(event->globalPosition());
+//   mouseReleaseEvent -> FormMouseUp -> eyedropper_->release();
+//
+// The capture (hook `capture`, by default JvZoom1->window()->grabMouse() / releaseMouse())
+// sends every move and the release to the main window, wherever the pointer is.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/Color.h"
+#include "platform/PortalColorPicker.h"
+#include "platform/Screen.h"
+#include "ui/TJvZoom.h"
+
+class Eyedropper {
+public:
+    struct Hooks {
+        // Paints the swatch AnzeigeFarbe, nothing else.
+        std::function<void(core::TColor)> setSwatch;
+        // Makes a colour current: sets the red, green and blue scroll bars, in this order.
+        std::function<void(core::TColor)> setColor;
+        // Shows a German message to the user; by default a warning box.
+        std::function<void(const QString&)> showMessage = {};
+        // true: all mouse input to the main window; false: back to normal.
+        std::function<void(bool)> capture = {};
+    };
+
+    // screen and portal stay owned by the caller; null means the desktop and a portal client
+    // on the session bus, made when first needed.
+    Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen = nullptr,
+               platform::PortalColorPicker* portal = nullptr);
+    ~Eyedropper();
+    Eyedropper(const Eyedropper&) = delete;
+    Eyedropper& operator=(const Eyedropper&) = delete;
+
+    // A mouse button went down on the magnifier. Only the left one starts a pick.
+    void press(Qt::MouseButton button);
+    // The pointer moved (globalPosition() of the main window's move event; it is where the
+    // pointer is, so no second request asks the X server for it). Ignored unless picking.
+    void move(QPointF globalPosition);
+    // Any mouse button went up on the main window: ends a pick, picking or not.
+    void release();
+
+    bool picking() const { return picking_; }
+
+private:
+    platform::Screen& screen() const;
+    platform::PortalColorPicker& portal();
+    void askPortal();
+    void capture(bool on);
+    void showMessage(const QString& text);
+
+    TJvZoom* zoom_;
+    Hooks hooks_;
+    platform::Screen* screen_;
+    platform::PortalColorPicker* portal_;
+    std::unique_ptr<platform::PortalColorPicker> ownPortal_;
+    QObject receiver_;  // ends the portal connections with this object
+    bool portalConnected_ = false;
+    bool picking_ = false;
+    std::optional<core::TColor> picked_;
+};

@@ -1,0 +1,115 @@
+#include "ui/TJvZoom.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+TJvZoom::TJvZoom(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::CrossCursor);
+    timer_.setInterval(50);
+    connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
+}
+
+void TJvZoom::setActive(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active_) {
+        refresh(true);
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+    update();
+}
+
+void TJvZoom::setCacheOnDeactivate(bool cache) {
+    cacheOnDeactivate_ = cache;
+    update();
+}
+
+void TJvZoom::setZoomLevel(int percent) {
+    zoomLevel_ = std::max(1, percent);
+    if (active_)
+        refresh(true);
+}
+
+void TJvZoom::setCrosshair(bool on) {
+    crosshair_ = on;
+    update();
+}
+
+void TJvZoom::setCrosshairSize(int pixels) {
+    crosshairSize_ = std::max(0, pixels);
+    update();
+}
+
+void TJvZoom::setCrosshairColor(const QColor& color) {
+    crosshairColor_ = color;
+    update();
+}
+
+QSize TJvZoom::areaSize() const {
+    const int halfWidth = std::max(1, width() / 2 * zoomLevel_ / 100);
+    const int halfHeight = std::max(1, height() / 2 * zoomLevel_ / 100);
+    return QSize(2 * halfWidth, 2 * halfHeight);
+}
+
+void TJvZoom::refresh(bool force) {
+    platform::Screen& source = screen();
+    if (!source.CanRead())
+        return;
+    const QPoint cursor = source.CursorPos();
+    if (!force && hasRead_ && cursor == readAt_)
+        return;
+    platform::ScreenArea area = source.Area(cursor, areaSize());
+    if (area.image.isNull())
+        return;
+    area_ = std::move(area);
+    readAt_ = cursor;
+    hasRead_ = true;
+    update();
+}
+
+QImage TJvZoom::shownImage() const {
+    return showsImage() ? area_.image : QImage();
+}
+
+void TJvZoom::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!showsImage()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    // Without SmoothPixmapTransform the stretch takes the nearest pixel: crisp blocks, also
+    // on a scaled screen where the widget has more device pixels than logical ones.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(rect()), area_.image);
+    if (crosshair_)
+        paintCrosshair(painter);
+}
+
+void TJvZoom::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+platform::Screen& TJvZoom::screen() const {
+    return screen_ ? *screen_ : platform::DesktopScreen();
+}
+
+bool TJvZoom::showsImage() const {
+    return (active_ || cacheOnDeactivate_) && !area_.image.isNull();
+}
+
+void TJvZoom::paintCrosshair(QPainter& painter) const {
+    // The centre of the block that shows the cursor's pixel.
+    const double blockWidth = double(width()) / area_.image.width();
+    const double blockHeight = double(height()) / area_.image.height();
+    const QPointF centre((area_.cursor.x() + 0.5) * blockWidth,
+                         (area_.cursor.y() + 0.5) * blockHeight);
+    const double half = crosshairSize_ / 2.0;
+    painter.fillRect(QRectF(centre.x() - half, centre.y() - 0.5, crosshairSize_, 1.0),
+                     crosshairColor_);
+    painter.fillRect(QRectF(centre.x() - 0.5, centre.y() - half, 1.0, crosshairSize_),
+                     crosshairColor_);
+}
