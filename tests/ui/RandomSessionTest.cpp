@@ -16,13 +16,17 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
 
 #include "palette/Palette.h"
+#include "tests/palette/Support.h"
+#include "tests/picker/FakeScreen.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/TColorBox.h"
+#include "ui/TJvZoom.h"
 
 namespace {
 
@@ -48,31 +52,11 @@ std::string Hex(TColor c) {
     return out.str();
 }
 
-// A folder of its own under the temporary directory, removed at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tintalo-session-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 class RandomSessionTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        form->UseScreen(&screen_);
         for (TShape* s : form->findChildren<TShape*>()) {
             shapes_.push_back(s);
             if (s->isDragSource())
@@ -90,6 +74,11 @@ protected:
         shape("Shape30")->setBrushColor(core::clSystemColor | 13);
         shape("Shape4")->setBrushColor(core::clSystemColor | 8);
         form->MixColors();
+    }
+
+    void TearDown() override {
+        form->UseScreen(nullptr);
+        WindowTest::TearDown();
     }
 
     template <class T>
@@ -248,9 +237,33 @@ protected:
         return accept ? "dialog " + chosen.name().toStdString() : "dialog cancelled";
     }
 
+    // A pick with the eyedropper on the fake screen: a press on the magnifier, a few moves,
+    // some of them off the screen or with reads that fail, and a release on the window.
+    std::string Eyedrop() {
+        const Qt::MouseButton button = Chance(0.9) ? Qt::LeftButton : Qt::RightButton;
+        QTest::mousePress(get("JvZoom1"), button, {}, QPoint(20, 20));
+        std::string what = button == Qt::LeftButton ? "pick" : "right press on the magnifier";
+        std::optional<TColor> read;
+        for (int moves = Between(0, 4); moves > 0; --moves) {
+            const QPoint at(Between(-20, 220), Between(-20, 170));
+            screen_.failing = Chance(0.1);
+            form->FormMouseMove(at);
+            const bool good = !screen_.failing && screen_.monitor.contains(at);
+            if (good && button == Qt::LeftButton)
+                read = picker_test::PixelColor(at);
+            what += " " + std::to_string(at.x()) + "," + std::to_string(at.y()) + (good ? "" : "!");
+        }
+        const TColor before = form->currentColor();
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        // What the pick makes current: the last pixel read, or the colour it had.
+        picked_ = read.value_or(before);
+        return what;
+    }
+
     // One random action, described for the replay log.
     std::string Act() {
         lastDrop_ = {};
+        picked_.reset();
         const int kind = Between(0, 99);
         if (kind < 16) {
             const int i = Between(0, 2),
@@ -313,12 +326,14 @@ protected:
             bar("AuswahlMischung")->setValue(value);
             return "mix intensity " + std::to_string(value);
         }
-        if (kind < 88) {
+        if (kind < 87) {
             const int index = Between(0, 3);
             Choose(get<QComboBox>("PalAuswahl"), index);
             return "page " + std::to_string(index);
         }
-        if (kind < 91) {
+        if (kind < 90)
+            return Eyedrop();
+        if (kind < 92) {
             auto* box = get<TColorBox>("ColorBox1");
             const int index = Between(0, box->count() - 1);
             Choose(box, index);
@@ -400,6 +415,10 @@ protected:
                            " after " + Hex(c);
             }
         }
+        if (picked_ && !ConversionErrorShowing() && form->currentColor() != *picked_)
+            return "the pick made " + Hex(form->currentColor()) + " current, not " + Hex(*picked_);
+        if (get<TJvZoom>("JvZoom1")->active() || QWidget::mouseGrabber() != nullptr)
+            return "the magnifier is still active or the mouse still captured";
         if (saved_) {
             const palette::Colors loaded = palette::Load(settingsFile_);
             if (loaded != *saved_)
@@ -473,9 +492,11 @@ protected:
     QString typedHtml_;
     std::pair<QWidget*, TColor> lastDrop_{};
     std::optional<palette::Colors> saved_;
+    picker_test::FakeScreen screen_;
+    std::optional<TColor> picked_;
     std::string fault_;
-    TempDir dir_;
-    fs::path settingsFile_ = dir_.path() / "tintalo.ini";
+    palette::test::TempDir dir_;
+    fs::path settingsFile_ = dir_ / "tintalo.ini";
 };
 
 TEST_F(RandomSessionTest, DisplaysAgreeAfterEveryAction) {
@@ -485,14 +506,15 @@ TEST_F(RandomSessionTest, DisplaysAgreeAfterEveryAction) {
     std::cout << "random session: TINTALO_SEED=" << seed << " TINTALO_ACTIONS=" << actions
               << std::endl;
     std::deque<std::string> recent;
-    long errors = 0, saves = 0, agreeing = 0;
+    long errors = 0, agreeing = 0;
+    std::map<std::string, long> kinds;  // actions by the first word of their description
     for (long n = 1; n <= actions; ++n) {
         const qsizetype before = messages.size();
         recent.push_back(Act());
         if (recent.size() > 12)
             recent.pop_front();
         errors += messages.size() - before;
-        saves += recent.back() == "save";
+        ++kinds[recent.back().substr(0, recent.back().find(' '))];
         std::string broken = UnexpectedMessage(before);
         if (broken.empty())
             broken = Rules();
@@ -510,8 +532,10 @@ TEST_F(RandomSessionTest, DisplaysAgreeAfterEveryAction) {
         if (n % 200 == 0)
             QCoreApplication::processEvents();
     }
-    std::cout << "random session: " << actions << " actions, " << saves << " saves, " << errors
-              << " conversion messages; the displays agreed after " << agreeing
+    std::cout << "random session: " << actions << " actions (";
+    for (const auto& [kind, count] : kinds)
+        std::cout << kind << " " << count << (kind == kinds.rbegin()->first ? "" : ", ");
+    std::cout << "), " << errors << " conversion messages; the displays agreed after " << agreeing
               << " actions without a conversion error, every other check after all" << std::endl;
 }
 
