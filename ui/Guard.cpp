@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
 #include <exception>
 
 namespace ui {
@@ -22,6 +24,49 @@ QString MessageOf(const std::exception_ptr& failure) {
     }
 }
 
+// The default way to show failures: one modal box at a time, opened from the event loop once
+// no mouse button is held. A box opened inside the handling of the event that failed would
+// run its loop while the control under the mouse still waits for the release, which the box
+// then takes: a held scroll bar would go on stepping, failing and opening boxes behind it.
+class Boxes {
+public:
+    void Add(const QString& message) {
+        // The box on screen, or one waiting, already says it.
+        if (message == showing_ || waiting_.contains(message))
+            return;
+        waiting_.append(message);
+        Schedule();
+    }
+
+private:
+    void Schedule() {
+        const int ms = QGuiApplication::mouseButtons() == Qt::NoButton ? 0 : 50;
+        QTimer::singleShot(ms, qApp, [this] { ShowNext(); });
+    }
+    void ShowNext() {
+        if (!showing_.isEmpty() || waiting_.isEmpty())
+            return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            Schedule();
+            return;
+        }
+        showing_ = waiting_.takeFirst();
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Korvanet Tintalo"),
+                              showing_);
+        showing_.clear();
+        if (!waiting_.isEmpty())
+            Schedule();
+    }
+
+    QString showing_;
+    QStringList waiting_;
+};
+
+Boxes& DefaultBoxes() {
+    static Boxes boxes;
+    return boxes;
+}
+
 // Handlers run on the one GUI thread; these track how deeply they are nested.
 int depth = 0;
 std::exception_ptr pending;
@@ -33,8 +78,7 @@ void Report(const QString& message) {
         Reporter()(message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Korvanet Tintalo"),
-                          message);
+    DefaultBoxes().Add(message);
 }
 
 void SetErrorReporter(ErrorReporter reporter) {

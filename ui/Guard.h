@@ -14,7 +14,9 @@ namespace ui {
 using ErrorReporter = std::function<void(const QString& message)>;
 
 // Replaces how failures are shown; an empty reporter restores the default, a modal
-// critical message box titled "Korvanet Tintalo".
+// critical message box titled "Korvanet Tintalo". The boxes open one at a time from the
+// event loop, once no mouse button is held; a message already on screen or waiting is not
+// repeated.
 void SetErrorReporter(ErrorReporter reporter);
 
 // Shows a message the way failures are shown.
