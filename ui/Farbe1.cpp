@@ -38,8 +38,10 @@ std::uint8_t Low8(int value) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), sys_(std::make_unique<platform::DesktopSystemColors>()) {
+TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
+    : QWidget(parent),
+      settingsFile_(std::move(settingsFile)),
+      sys_(std::make_unique<platform::DesktopSystemColors>()) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Korvanet Tintalo 3.0.5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -402,7 +404,7 @@ void TForm1::CFarbenSpeichern() {
     palette::Colors colors{};
     for (int n = 1; n <= palette::kColorCount; ++n)
         colors[n - 1] = Swatch(n)->brushColor();
-    palette::Save(palette::SettingsPath(), colors);
+    palette::Save(settingsFile_, colors);
 }
 
 void TForm1::WebButtonClick() {
@@ -410,7 +412,7 @@ void TForm1::WebButtonClick() {
 }
 
 void TForm1::CFarbenLaden() {
-    const palette::Colors colors = palette::Load(palette::SettingsPath());
+    const palette::Colors colors = palette::Load(settingsFile_);
     for (int n = 1; n <= palette::kColorCount; ++n)
         Swatch(n)->setBrushColor(colors[n - 1]);
     KomplimentaerFarben(currentColor());

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <memory>
 
 #include "core/Color.h"
+#include "palette/Palette.h"
 
 class QColorDialog;
 class QComboBox;
@@ -19,7 +21,9 @@ class TShape;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The palettes are loaded from and saved to settingsFile.
+    explicit TForm1(std::filesystem::path settingsFile = palette::SettingsPath(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Where system-colour references are resolved: the desktop's palette.
@@ -74,6 +78,7 @@ private:
     // The palette swatch CFarbe<n>, n = 1..48.
     TShape* Swatch(int n) const;
 
+    std::filesystem::path settingsFile_;
     std::unique_ptr<core::SystemColors> sys_;
     TShape* AnzeigeFarbe;
     TShape* AnzeigeHell;
