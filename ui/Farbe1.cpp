@@ -86,10 +86,6 @@ TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
     AnzeigeRGBVoll->hide();
     AnzeigeTColor->hide();
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName("ColorDialog1");
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-
     Connect();
     ui::Guard([this] { CFarbenLaden(); });
 }
@@ -329,6 +325,12 @@ void TForm1::AnzeigeHTMLVollChange() {
 }
 
 void TForm1::OeffnenWindowsDialogClick() {
+    // Built at its first use: it takes as long to build as the rest of the window.
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName("ColorDialog1");
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    }
     TColor chosen = currentColor();
     ColorDialog1->setCurrentColor(ToQColor(chosen, *sys_));
     if (ColorDialog1->exec() == QDialog::Accepted) {

@@ -94,7 +94,7 @@ private:
     QLineEdit* AnzeigeTColor;
     QComboBox* ComboBox1;
     TColorBox* ColorBox1;
-    QColorDialog* ColorDialog1;
+    QColorDialog* ColorDialog1 = nullptr;  // built at the first use
     QComboBox* PalAuswahl;
     QStackedWidget* Farbpaletten;
     TShape* Shape3;
