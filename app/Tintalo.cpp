@@ -1,6 +1,8 @@
 // Program entry: the application object, the one window, the event loop.
 #include <QApplication>
 
+#include "palette/Palette.h"
+
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
 #include "ui/Appearance.h"
@@ -14,7 +16,7 @@ int main(int argc, char* argv[]) {
     SetUpAppearance(app);
     // Ends the program when the window closes, unless copied text still needs it.
     platform::ClipboardKeeper keeper(app);
-    TForm1 form;
+    TForm1 form(palette::SettingsPath());
     form.show();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QList>
 #include <QPixmap>
 #include <array>
 
@@ -76,11 +77,19 @@ public:
     }
 
     // QIcon asks for the size in device pixels, so every scale gets its own drawing.
+    // Each size is drawn once: a window being created asks for every size twice.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        for (const QPixmap& drawn : drawn_) {
+            if (drawn.size() == size)
+                return drawn;
+        }
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        drawn_.append(pixmap);
         return pixmap;
     }
 
@@ -92,6 +101,9 @@ public:
 
     QIconEngine* clone() const override { return new AppIconEngine; }
     QString key() const override { return QStringLiteral("TintaloAppIcon"); }
+
+private:
+    QList<QPixmap> drawn_;
 };
 
 }  // namespace

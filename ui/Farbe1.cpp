@@ -38,8 +38,10 @@ std::uint8_t Low8(int value) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), sys_(std::make_unique<platform::DesktopSystemColors>()) {
+TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
+    : QWidget(parent),
+      settingsFile_(std::move(settingsFile)),
+      sys_(std::make_unique<platform::DesktopSystemColors>()) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Korvanet Tintalo 3.0.5"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,10 +86,6 @@ TForm1::TForm1(QWidget* parent)
     }
     AnzeigeRGBVoll->hide();
     AnzeigeTColor->hide();
-
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName("ColorDialog1");
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
 
     Connect();
     ui::Guard([this] { CFarbenLaden(); });
@@ -367,6 +365,12 @@ void TForm1::AnzeigeHTMLVollChange() {
 }
 
 void TForm1::OeffnenWindowsDialogClick() {
+    // Built at its first use: it takes as long to build as the rest of the window.
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName("ColorDialog1");
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    }
     TColor chosen = currentColor();
     ColorDialog1->setCurrentColor(ToQColor(chosen, *sys_));
     if (ColorDialog1->exec() == QDialog::Accepted) {
@@ -442,7 +446,7 @@ void TForm1::CFarbenSpeichern() {
     palette::Colors colors{};
     for (int n = 1; n <= palette::kColorCount; ++n)
         colors[n - 1] = Swatch(n)->brushColor();
-    palette::Save(palette::SettingsPath(), colors);
+    palette::Save(settingsFile_, colors);
 }
 
 void TForm1::WebButtonClick() {
@@ -450,7 +454,7 @@ void TForm1::WebButtonClick() {
 }
 
 void TForm1::CFarbenLaden() {
-    const palette::Colors colors = palette::Load(palette::SettingsPath());
+    const palette::Colors colors = palette::Load(settingsFile_);
     for (int n = 1; n <= palette::kColorCount; ++n)
         Swatch(n)->setBrushColor(colors[n - 1]);
     KomplimentaerFarben(currentColor());

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <memory>
 
 #include "core/Color.h"
+#include "palette/Palette.h"
 
 class QColorDialog;
 class QComboBox;
@@ -24,7 +26,9 @@ class Screen;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The palettes are loaded from and saved to settingsFile.
+    explicit TForm1(std::filesystem::path settingsFile = palette::SettingsPath(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Where system-colour references are resolved: the desktop's palette.
@@ -90,6 +94,7 @@ private:
     // The palette swatch CFarbe<n>, n = 1..48.
     TShape* Swatch(int n) const;
 
+    std::filesystem::path settingsFile_;
     std::unique_ptr<core::SystemColors> sys_;
     std::unique_ptr<Eyedropper> eyedropper_;
     // A handler stopped at a channel text that is no number: some displays lag the channels
@@ -110,7 +115,7 @@ private:
     QLineEdit* AnzeigeTColor;
     QComboBox* ComboBox1;
     TColorBox* ColorBox1;
-    QColorDialog* ColorDialog1;
+    QColorDialog* ColorDialog1 = nullptr;  // built at the first use
     QComboBox* PalAuswahl;
     QStackedWidget* Farbpaletten;
     TShape* Shape3;

@@ -176,19 +176,17 @@ void DrawSave(QPainter& p) {
 }  // namespace
 
 QIcon ButtonIcon(ButtonPicture picture) {
+    // Always our own pictures: the two copy buttons look alike on every desktop, and
+    // looking up the desktop's icon theme would load its icon and image plugins at start.
     switch (picture) {
         case ButtonPicture::Copy:
-            return QIcon::fromTheme(QStringLiteral("edit-copy"),
-                                    QIcon(new PaintedIconEngine(DrawCopy)));
+            return QIcon(new PaintedIconEngine(DrawCopy));
         case ButtonPicture::CopyAndClose:
-            // No theme has a picture for copying and quitting in one click.
             return QIcon(new PaintedIconEngine(DrawCopyAndClose));
         case ButtonPicture::ColorDialog:
-            return QIcon::fromTheme(QStringLiteral("preferences-desktop-color"),
-                                    QIcon(new PaintedIconEngine(DrawColorDialog)));
+            return QIcon(new PaintedIconEngine(DrawColorDialog));
         case ButtonPicture::Save:
-            return QIcon::fromTheme(QStringLiteral("document-save"),
-                                    QIcon(new PaintedIconEngine(DrawSave)));
+            return QIcon(new PaintedIconEngine(DrawSave));
     }
     return {};
 }

@@ -31,5 +31,5 @@ TImage::Drawing TitleDrawing(const QString& title);
 TImage::Drawing WebButtonDrawing();
 
 enum class ButtonPicture { Copy, CopyAndClose, ColorDialog, Save };
-// The desktop theme's icon where there is one, else a painted one.
+// A painted button icon, drawn for the device pixels of each screen scale.
 QIcon ButtonIcon(ButtonPicture picture);

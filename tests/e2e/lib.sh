@@ -35,10 +35,32 @@ start_app() {
     mkdir -p "$APP_DIR"
     cp "$TINTALO_EXE" "$APP_DIR/tintalo"
     [ -n "${1:-}" ] && cp "$1" "$APP_DIR/tintalo.ini"
-    "$APP_DIR/tintalo" >"$APP_DIR/stdout.log" 2>"$APP_DIR/stderr.log" &
+    run_app
+}
+
+# Starts the copy in APP_DIR (again, after it ended). Sets APP_PID and WIN.
+run_app() {
+    "$APP_DIR/tintalo" >>"$APP_DIR/stdout.log" 2>>"$APP_DIR/stderr.log" &
     APP_PID=$!
     E2E_PIDS+=($APP_PID)
     WIN=$(wait_window '^Korvanet Tintalo 3\.0\.5$')
+}
+
+# True once process $1 has ended (gone, or a zombie waiting for us).
+ended() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# Waits (at most 10 s) for process $1 to end and sets STATUS to its exit status
+# (not in a subshell: only this shell can wait for its child).
+wait_exit() {
+    local i
+    for i in $(seq 200); do ended "$1" && break; sleep 0.05; done
+    ended "$1" || fail "process $1 is still running"
+    STATUS=0
+    wait "$1" || STATUS=$?
 }
 
 # Prints the id of the first visible window whose name matches the regex.
@@ -83,4 +105,14 @@ window_pixel() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     pixel_at $((X + $1)) $((Y + $2))
+}
+
+# Saves a picture of the window (client area only) in FILE.
+window_shot() {
+    import -window "$WIN" "$1" 2>/dev/null || fail "no screenshot of the window"
+}
+
+# The colour "#RRGGBB" of the pixel at X Y of the picture FILE.
+shot_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1
 }

@@ -3,32 +3,14 @@
 # windowless, serving the text until another program takes the clipboard, then ends
 # with status 0; with a manager it ends at once and the manager has the text.
 #
-#   test_clipboard_exit.sh PROGRAM [FAKE_CLIPBOARD_MANAGER]
+#   test_clipboard_exit.sh path/to/tintalo [FAKE_CLIPBOARD_MANAGER]
 #
-# PROGRAM is tintalo, or a stand-in with its window title and its copy-and-close
-# button at the same place. Without FAKE_CLIPBOARD_MANAGER the manager case is skipped.
+# Without FAKE_CLIPBOARD_MANAGER the manager case is skipped.
 source "$(dirname "$0")/lib.sh"
 MANAGER_EXE=${2:-}
 
 COPY_AND_CLOSE=(203 267)  # centre of ZwischenablageEnde (191,257 25x21)
 COPIED="#000000"          # the HTML notation shown at start
-
-# True once process $1 has ended (gone, or a zombie waiting for us).
-ended() {
-    local state
-    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null || true)
-    [ -z "$state" ] || [ "$state" = Z ]
-}
-
-# Waits (at most 10 s) for process $1 to end and sets STATUS to its exit status
-# (not in a subshell: only this shell can wait for its child).
-wait_exit() {
-    local i
-    for i in $(seq 200); do ended "$1" && break; sleep 0.05; done
-    ended "$1" || fail "process $1 is still running"
-    STATUS=0
-    wait "$1" || STATUS=$?
-}
 
 clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 

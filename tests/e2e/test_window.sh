@@ -1,5 +1,5 @@
 # The real window on an X server: caption, client size, a typed HTML code, the copy
-# buttons and the clipboard. With TINTALO_SCREENSHOT set, saves a picture of the window there.
+# buttons and the clipboard.
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -18,8 +18,6 @@ xdotool type --delay 30 ff8800
 sleep 0.3
 [ "$(pixel_at $((X + 80)) $((Y + 48)))" = "#FF8800" ] || fail "typed code did not become current"
 [ "$(pixel_at $((X + 266)) $((Y + 37)))" = "#0077FF" ] || fail "contrast colour did not follow"
-
-[ -n "${TINTALO_SCREENSHOT:-}" ] && import -window "$WIN" "$TINTALO_SCREENSHOT"
 
 click_at 176 267
 clip=$(xclip -o -selection clipboard)

@@ -1,4 +1,5 @@
-// A fresh, shown and active main window per test, with failures recorded instead of shown.
+// A fresh, shown and active main window per test, with failures recorded instead of shown
+// and a settings file of its own in a temporary folder (not created until a save).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "ui/Farbe1.h"
@@ -17,7 +20,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::SetErrorReporter([this](const QString& message) { messages.append(message); });
-        form = std::make_unique<TForm1>();
+        ASSERT_TRUE(settingsDir.isValid());
+        form = std::make_unique<TForm1>(settingsFile);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -52,6 +56,9 @@ protected:
     // Moves the keyboard focus away from the edit, as Tab does.
     void Leave() { get("ComboBox1")->setFocus(Qt::TabFocusReason); }
 
+    QTemporaryDir settingsDir;
+    const std::filesystem::path settingsFile =
+        std::filesystem::path(settingsDir.path().toStdString()) / "tintalo.ini";
     std::unique_ptr<TForm1> form;
     QStringList messages;
 };

@@ -1,0 +1,129 @@
+// The palettes in the window: loaded at creation, written by "Speichern", shown by page.
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "tests/ui/WindowTest.h"
+
+namespace {
+
+using core::TColor;
+
+constexpr TColor kButtonFace = core::clSystemColor | 15;
+
+class PaletteTest : public WindowTest {
+protected:
+    TShape* Swatch(int n) const { return shape("CFarbe" + QString::number(n)); }
+    palette::Colors Swatches(const TForm1& window) const {
+        palette::Colors colors{};
+        for (int n = 1; n <= palette::kColorCount; ++n)
+            colors[n - 1] = window.findChild<TShape*>("CFarbe" + QString::number(n))->brushColor();
+        return colors;
+    }
+    // 48 different colours, one of them a system-colour reference (a negative value).
+    void FillSwatches() {
+        for (int n = 1; n <= palette::kColorCount; ++n)
+            Swatch(n)->setBrushColor(core::RGB(n, 255 - n, 4 * n));
+        Swatch(17)->setBrushColor(kButtonFace);
+    }
+    void PressSave() { QTest::mouseClick(get<QPushButton>("Button1"), Qt::LeftButton); }
+    std::string FileBytes() const {
+        std::ifstream in(settingsFile, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string ExpectedSaveMessage() const {
+        return "Die Farbpaletten konnten nicht in „" + settingsFile.string() +
+               "“ gespeichert werden: ";
+    }
+};
+
+TEST_F(PaletteTest, SavedPalettesComeBackInANewWindow) {
+    FillSwatches();
+    const palette::Colors saved = Swatches(*form);
+    PressSave();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_NE(FileBytes().find("CFarbe17=-16777201\n"), std::string::npos) << FileBytes();
+
+    form.reset();
+    TForm1 reopened(settingsFile);
+    EXPECT_EQ(Swatches(reopened), saved);
+}
+
+TEST_F(PaletteTest, SavingTwiceWritesTheSameBytes) {
+    FillSwatches();
+    PressSave();
+    const std::string first = FileBytes();
+    PressSave();
+    EXPECT_EQ(FileBytes(), first);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(PaletteTest, AFailedSaveSaysSoInGermanAndChangesNothing) {
+    FillSwatches();
+    std::filesystem::create_directory(settingsFile);
+    const palette::Colors before = Swatches(*form);
+    get("Button1")->setFocus(Qt::MouseFocusReason);  // as the click leaves it
+    const QImage picture = form->grab().toImage();
+
+    PressSave();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
+              ExpectedSaveMessage() + "An dieser Stelle steht ein Ordner.");
+    EXPECT_EQ(Swatches(*form), before);
+    EXPECT_EQ(form->grab().toImage(), picture);
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile));
+    EXPECT_TRUE(std::filesystem::is_empty(settingsFile));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settingsDir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "a temporary file was left behind";
+}
+
+TEST_F(PaletteTest, AFailedSaveIsShownInAMessageBoxTitledWithTheProgram) {
+    std::filesystem::create_directory(settingsFile);
+    ui::SetErrorReporter({});
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    PressSave();
+    EXPECT_EQ(title.toStdString(), "Korvanet Tintalo");
+    EXPECT_TRUE(text.toStdString().starts_with(ExpectedSaveMessage())) << text.toStdString();
+}
+
+TEST_F(PaletteTest, PageChoiceShowsTheTwelveSwatchesOfThatPage) {
+    auto* choice = get<QComboBox>("PalAuswahl");
+    auto* pages = get<QStackedWidget>("Farbpaletten");
+    // Where the swatches stand on their pages is checked with the layout.
+    for (int item : {2, 3, 0, 1}) {
+        SCOPED_TRACE(item);
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Home);
+        for (int i = 0; i < item; ++i)
+            QTest::keyClick(choice, Qt::Key_Down);
+        EXPECT_EQ(choice->currentText().toStdString(), "Palette " + std::to_string(item + 1));
+        EXPECT_EQ(pages->currentWidget()->objectName().toStdString(),
+                  "Pal" + std::to_string(item + 1));
+        std::set<int> shown;
+        for (int n = 1; n <= palette::kColorCount; ++n) {
+            if (Swatch(n)->isVisible())
+                shown.insert(n);
+        }
+        std::set<int> page;
+        for (int n = 12 * item + 1; n <= 12 * item + 12; ++n)
+            page.insert(n);
+        EXPECT_EQ(shown, page);
+    }
+}
+
+}  // namespace
