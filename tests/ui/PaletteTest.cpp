@@ -89,14 +89,18 @@ TEST_F(PaletteTest, AFailedSaveIsShownInAMessageBoxTitledWithTheProgram) {
     std::filesystem::create_directory(settingsFile);
     ui::SetErrorReporter({});
     QString title, text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
+    // The box opens from the event loop after the click.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
     });
+    answer.start(10);
     PressSave();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }));
     EXPECT_EQ(title.toStdString(), "Korvanet Tintalo");
     EXPECT_TRUE(text.toStdString().starts_with(ExpectedSaveMessage())) << text.toStdString();
 }

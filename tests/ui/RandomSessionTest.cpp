@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -22,7 +21,6 @@
 #include <sstream>
 
 #include "palette/Palette.h"
-#include "tests/palette/Support.h"
 #include "tests/picker/FakeScreen.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/TColorBox.h"
@@ -31,7 +29,6 @@
 namespace {
 
 using core::TColor;
-namespace fs = std::filesystem;
 
 constexpr std::uint64_t kDefaultSeed = 20240917;
 constexpr long kDefaultActions = 20000;
@@ -204,13 +201,17 @@ protected:
         return what;
     }
 
-    // Writes the 48 swatches into the session's settings file and checks that it loads back.
-    std::string Save() {
+    palette::Colors Swatches(const TForm1& window) const {
         palette::Colors colors{};
         for (int n = 1; n <= palette::kColorCount; ++n)
-            colors[n - 1] = shape("CFarbe" + QString::number(n))->brushColor();
-        palette::Save(settingsFile_, colors);
-        saved_ = colors;
+            colors[n - 1] = window.findChild<TShape*>("CFarbe" + QString::number(n))->brushColor();
+        return colors;
+    }
+
+    // "Speichern": the 48 swatches go into the window's settings file, which must load back.
+    std::string Save() {
+        QTest::mouseClick(get<QPushButton>("Button1"), Qt::LeftButton);
+        saved_ = Swatches(*form);
         return "save";
     }
 
@@ -420,7 +421,7 @@ protected:
         if (get<TJvZoom>("JvZoom1")->active() || QWidget::mouseGrabber() != nullptr)
             return "the magnifier is still active or the mouse still captured";
         if (saved_) {
-            const palette::Colors loaded = palette::Load(settingsFile_);
+            const palette::Colors loaded = palette::Load(settingsFile);
             if (loaded != *saved_)
                 return "the saved file loads other colours";
             saved_.reset();
@@ -495,8 +496,6 @@ protected:
     picker_test::FakeScreen screen_;
     std::optional<TColor> picked_;
     std::string fault_;
-    palette::test::TempDir dir_;
-    fs::path settingsFile_ = dir_ / "tintalo.ini";
 };
 
 TEST_F(RandomSessionTest, DisplaysAgreeAfterEveryAction) {
@@ -532,6 +531,12 @@ TEST_F(RandomSessionTest, DisplaysAgreeAfterEveryAction) {
         if (n % 200 == 0)
             QCoreApplication::processEvents();
     }
+    // The last palettes saved come back in a new window.
+    Save();
+    EXPECT_EQ(Rules(), "");
+    const palette::Colors last = Swatches(*form);
+    EXPECT_EQ(Swatches(TForm1(settingsFile)), last);
+
     std::cout << "random session: " << actions << " actions (";
     for (const auto& [kind, count] : kinds)
         std::cout << kind << " " << count << (kind == kinds.rbegin()->first ? "" : ", ");
