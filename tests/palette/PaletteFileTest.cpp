@@ -183,32 +183,12 @@ TEST(SaveTest, RemovesTempFilesOfKilledSavesOnly) {
 // message and whether the old file and folder are as they were.
 constexpr std::string_view kOldText = "; alt\n[CFarben]\nCFarbe1=1\n";
 
-bool WriteProcFile(const char* file, const std::string& text) {
-    const int fd = ::open(file, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-// Mounts a tmpfs of `size` over dir in a mount namespace of this process alone.
-std::string MountTmpfs(const fs::path& dir, const char* size) {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-            !WriteProcFile("/proc/self/setgroups", "deny") ||
-            !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
-            !WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1")) {
-            return "skip: no mount namespace for a small file system";
-        }
-    }
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) != 0) {
-        return "skip: cannot mount a tmpfs: "s + std::strerror(errno);
-    }
-    WriteFile(dir / "tintalo.ini", kOldText);
-    return "";
+// Mounts a small tmpfs over dir and writes the old file into it.
+std::string SmallFileSystem(const fs::path& dir, const char* size) {
+    const std::string setup = test::MountTmpfs(dir, size);
+    if (setup.empty())
+        WriteFile(dir / "tintalo.ini", kOldText);
+    return setup;
 }
 
 // The ways to make the save fail; each returns "" or "skip: why".
@@ -225,22 +205,14 @@ std::string ReadOnlyFile(const fs::path& dir) {
 }
 
 std::string DiskFull(const fs::path& dir) {
-    const std::string setup = MountTmpfs(dir, "16k");
-    if (!setup.empty())
-        return setup;
-    // Fill the file system to its last byte.
-    const int fd = ::open((dir / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    while (::write(fd, "x", 1) > 0) {
-    }
-    ::close(fd);
-    return "";
+    const std::string setup = SmallFileSystem(dir, "16k");
+    if (setup.empty())
+        test::FillFileSystem(dir);
+    return setup;
 }
 
 std::string ReadOnlyFileSystem(const fs::path& dir) {
-    const std::string setup = MountTmpfs(dir, "1m");
+    const std::string setup = SmallFileSystem(dir, "1m");
     if (!setup.empty())
         return setup;
     if (::mount("none", dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {

@@ -2,12 +2,17 @@
 // palettes to save and a way to run a step in a child process.
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,6 +93,45 @@ inline std::string DropRoot() {
         return "skip: cannot switch to an unprivileged user";
     }
     return "";
+}
+
+inline bool WriteProcFile(const char* file, const std::string& text) {
+    const int fd = ::open(file, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+// Mounts an empty tmpfs of `size` over dir in a mount namespace of this process alone;
+// returns "" or "skip: why". Meant for a child of InChild.
+inline std::string MountTmpfs(const fs::path& dir, const char* size) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+            !WriteProcFile("/proc/self/setgroups", "deny") ||
+            !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1")) {
+            return "skip: no mount namespace for a small file system";
+        }
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) != 0) {
+        return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+    return "";
+}
+
+// Fills the file system that holds dir to its last byte.
+inline void FillFileSystem(const fs::path& dir) {
+    const int fd = ::open((dir / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, "x", 1) > 0) {
+    }
+    ::close(fd);
 }
 
 // Runs `step` in a forked child and returns what it returns (through a pipe), or
