@@ -28,7 +28,7 @@ start_under() {
     for i in $(seq 1200); do
         WIN=$(xdotool search --onlyvisible --name '^Korvanet Tintalo 3\.0\.5$' 2>/dev/null | head -n1 || true)
         [ -n "$WIN" ] && break
-        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended at start: $(tail -n 20 "$APP_DIR/stderr.log")"
+        ended "$APP_PID" && fail "the program ended at start: $(tail -n 20 "$APP_DIR/stderr.log")"
         sleep 0.1
     done
     [ -n "$WIN" ] || fail "no window within 120 s"
@@ -173,10 +173,10 @@ close_and_wait() {
     # The window is gone and the program serves the copied text; xclip takes it over.
     printf 'x' | timeout 60 xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
     for i in $(seq 1200); do
-        kill -0 "$APP_PID" 2>/dev/null || break
+        ended "$APP_PID" && break
         sleep 0.1
     done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end after the close"
+    ended "$APP_PID" || fail "the program did not end after the close"
     wait "$APP_PID" || fail "the program ended with status $?: $(tail -n 20 "$APP_DIR/stderr.log")"
 }
 
