@@ -21,46 +21,6 @@ constexpr int HexValue(char ch) {
     return -1;
 }
 
-// StrToInt without the exception, so that the HTML parser can reject a text cheaply.
-std::optional<std::int32_t> ParseInt(std::string_view text) {
-    if (!text.empty() && text.front() == '$') {
-        const std::string_view digits = text.substr(1);
-        if (digits.empty() || digits.size() > 8)
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (const char ch : digits) {
-            const int digit = HexValue(ch);
-            if (digit < 0)
-                return std::nullopt;
-            value = (value << 4) | static_cast<std::uint32_t>(digit);
-        }
-        return static_cast<std::int32_t>(value);
-    }
-
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    // The magnitude of INT32_MIN; stopping there also keeps the accumulator from overflowing.
-    constexpr std::int64_t kMaxMagnitude = std::int64_t{1} << 31;
-    std::int64_t value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + (ch - '0');
-        if (value > kMaxMagnitude)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
 constexpr std::array<TColor, kSystemColorCount> kDefaultSystemColors = {
     RGB(200, 200, 200),  //  0 scroll bar
     RGB(0, 0, 0),        //  1 desktop background
@@ -197,8 +157,47 @@ TColor ColorToRGB(TColor c, const SystemColors& sys) {
 ConversionError::ConversionError(std::string_view text)
     : std::runtime_error(ConversionMessage(text)) {}
 
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
+    if (!text.empty() && text.front() == '$') {
+        const std::string_view digits = text.substr(1);
+        if (digits.empty() || digits.size() > 8)
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (const char ch : digits) {
+            const int digit = HexValue(ch);
+            if (digit < 0)
+                return std::nullopt;
+            value = (value << 4) | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<std::int32_t>(value);
+    }
+
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    // The magnitude of INT32_MIN; stopping there also keeps the accumulator from overflowing.
+    constexpr std::int64_t kMaxMagnitude = std::int64_t{1} << 31;
+    std::int64_t value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        value = value * 10 + (ch - '0');
+        if (value > kMaxMagnitude)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
 std::int32_t StrToInt(std::string_view text) {
-    if (const auto value = ParseInt(text))
+    if (const auto value = TryStrToInt(text))
         return *value;
     throw ConversionError(text);
 }
@@ -259,7 +258,7 @@ TColor HTMLToColor(std::string_view text, TColor fallback) {
     // Each channel is read as "$" and its two digits.
     const auto channel = [digits](std::size_t at) {
         const char hex[3] = {'$', digits[at], digits[at + 1]};
-        return ParseInt(std::string_view(hex, 3));
+        return TryStrToInt(std::string_view(hex, 3));
     };
     const auto red = channel(0);
     const auto green = channel(2);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,8 @@ public:
 // complement, so "$FFFFFFFF" is -1). Anything else, blanks included, or a decimal
 // number outside the 32-bit range throws ConversionError.
 std::int32_t StrToInt(std::string_view text);
+// StrToInt without the exception: empty where StrToInt throws.
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
 // Uppercase hexadecimal of value with at least `digits` digits (negative values as
 // their 32-bit two's complement).

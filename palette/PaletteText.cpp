@@ -110,55 +110,21 @@ int KeyIndex(std::string_view key) {
     return number <= kColorCount ? number - 1 : -1;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
+// A value as the integer conversion reads it; "0x" also starts a hexadecimal number, and
+// leading zeros of a hexadecimal number do not count toward its 32 bits.
 std::optional<std::int32_t> ParseValue(std::string_view v) {
-    const std::size_t hexPrefix = v.starts_with('$')                             ? 1
-                                  : (v.starts_with("0x") || v.starts_with("0X")) ? 2
-                                                                                 : 0;
-    if (hexPrefix > 0) {
-        const std::string_view hex = v.substr(hexPrefix);
-        if (hex.empty())
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (const char c : hex) {
-            const int digit = HexDigit(c);
-            if (digit < 0 || value > 0x0FFFFFFFu)
-                return std::nullopt;
-            value = (value << 4) | static_cast<std::uint32_t>(digit);
-        }
-        return static_cast<std::int32_t>(value);
-    }
-
-    bool negative = false;
-    if (v.starts_with('+') || v.starts_with('-')) {
-        negative = v.front() == '-';
-        v.remove_prefix(1);
-    }
-    if (v.empty())
+    std::string_view hex;
+    if (v.starts_with('$'))
+        hex = v.substr(1);
+    else if (v.starts_with("0x") || v.starts_with("0X"))
+        hex = v.substr(2);
+    else
+        return core::TryStrToInt(v);
+    if (hex.empty())
         return std::nullopt;
-    constexpr std::int64_t kLimit = std::int64_t{1} << 31;
-    std::int64_t value = 0;
-    for (const char c : v) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > kLimit)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value >= kLimit)
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    const std::size_t significant = hex.find_first_not_of('0');
+    hex = significant == std::string_view::npos ? "0" : hex.substr(significant);
+    return core::TryStrToInt("$" + std::string(hex));
 }
 
 // Where the keys of the CFarben sections stand in a text, as indices into its lines.
