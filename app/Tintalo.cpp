@@ -1,6 +1,7 @@
 // Program entry: the application object, the one window, the event loop.
 #include <QApplication>
 
+#include "core/Version.h"
 #include "palette/Palette.h"
 
 #include "platform/AppIcon.h"
@@ -10,7 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvanet Tintalo"));
+    QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
+    QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("de.korvanet.Tintalo"));
     QApplication::setWindowIcon(platform::AppIcon());
     SetUpAppearance(app);

@@ -128,7 +128,10 @@ fs::path FollowLinks(fs::path file) {
 }
 
 std::string TempPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".tmp-";
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 // Removes temporary files whose saving process no longer runs (it was killed mid-save).
@@ -237,9 +240,20 @@ fs::path ConfigHome() {
 
 }  // namespace
 
+namespace {
+
+std::string SaveMessage(const fs::path& file, std::string_view reason) {
+    std::string message = "Die Farbpaletten konnten nicht in „";
+    message += file.string();
+    message += "“ gespeichert werden: ";
+    message += reason;
+    return message;
+}
+
+}  // namespace
+
 SaveError::SaveError(const fs::path& file, std::string_view reason, int errorNumber)
-    : std::runtime_error("Die Farbpaletten konnten nicht in „" + file.string() +
-                         "“ gespeichert werden: " + std::string(reason)),
+    : std::runtime_error(SaveMessage(file, reason)),
       file_(file),
       errorNumber_(errorNumber) {}
 

@@ -124,7 +124,9 @@ std::optional<std::int32_t> ParseValue(std::string_view v) {
         return std::nullopt;
     const std::size_t significant = hex.find_first_not_of('0');
     hex = significant == std::string_view::npos ? "0" : hex.substr(significant);
-    return core::TryStrToInt("$" + std::string(hex));
+    std::string dollar = "$";
+    dollar += hex;
+    return core::TryStrToInt(dollar);
 }
 
 // Where the keys of the CFarben sections stand in a text, as indices into its lines.
@@ -176,7 +178,10 @@ std::string KeyLine(int index, core::TColor color) {
 }
 
 std::string SectionLine() {
-    return "[" + std::string(kSectionName) + "]";
+    std::string line = "[";
+    line += kSectionName;
+    line += "]";
+    return line;
 }
 
 }  // namespace

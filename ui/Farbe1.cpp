@@ -17,6 +17,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/Version.h"
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
 #include "platform/WebLink.h"
@@ -43,7 +44,7 @@ TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
       settingsFile_(std::move(settingsFile)),
       sys_(std::make_unique<platform::DesktopSystemColors>()) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Korvanet Tintalo 3.0.5"));
+    setWindowTitle(QString::fromUtf8(core::kTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(476, 422);

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <exception>
 
+#include "core/Version.h"
+
 namespace ui {
 namespace {
 
@@ -51,7 +53,7 @@ private:
             return;
         }
         showing_ = waiting_.takeFirst();
-        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Korvanet Tintalo"),
+        QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(core::kProductName),
                               showing_);
         showing_.clear();
         if (!waiting_.isEmpty())
