@@ -7,7 +7,7 @@ source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || ensure_packages "${DISPLAY_PACKAGES[@]}"
-build "$ROOT_DIR/build/run" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTINTALO_BENCH=OFF
+build run
 exe="$ROOT_DIR/build/run/app/tintalo"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -6,14 +6,13 @@ source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-build "$ROOT_DIR/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTALO_WERROR=ON
+build test
 ctest --test-dir "$ROOT_DIR/build/test" --output-on-failure -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=23"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$ROOT_DIR/tests/lsan.supp:print_suppressions=0"
-build "$ROOT_DIR/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTINTALO_WERROR=ON -DTINTALO_SANITIZE=ON \
-    -DTINTALO_BENCH=OFF
+build asan
 ctest --test-dir "$ROOT_DIR/build/asan" --output-on-failure -j"$(nproc)"
 
 # The fuzz targets, for a bounded time each.

@@ -6,10 +6,12 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/SessionBus.h"
 #include "ui/Appearance.h"
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
+    platform::AvoidSessionBusAutolaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));

@@ -253,9 +253,7 @@ std::string SaveMessage(const fs::path& file, std::string_view reason) {
 }  // namespace
 
 SaveError::SaveError(const fs::path& file, std::string_view reason, int errorNumber)
-    : std::runtime_error(SaveMessage(file, reason)),
-      file_(file),
-      errorNumber_(errorNumber) {}
+    : std::runtime_error(SaveMessage(file, reason)), file_(file), errorNumber_(errorNumber) {}
 
 fs::path SettingsPathFor(const fs::path& exeDir) {
     if (!exeDir.empty() && ::access(exeDir.c_str(), W_OK | X_OK) == 0)

@@ -15,7 +15,8 @@ ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 say() { printf '%s\n' "$*" >&2; }
 
-# Installs those of the given packages that are not installed yet.
+# Installs those of the given packages that are not installed yet: as root directly, else through
+# sudo. Without either it names the missing packages and the command that installs them.
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do
@@ -24,20 +25,30 @@ ensure_packages() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    say "Installiere fehlende Pakete: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            say "Es fehlen Debian-Pakete: ${missing[*]}"
+            say "Bitte als root installieren:"
+            say "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    say "Installiere fehlende Pakete: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" </dev/null
 }
 
-# Configures BUILD_DIR once (later runs reuse it) and builds what is out of date.
+# Configures the build folder of a preset of CMakePresets.json (build/PRESET) and builds what is
+# out of date there: every target, or the given ones. Configuring every time lets a changed
+# preset reach an existing folder.
 build() {
-    local build_dir=$1
+    local preset=$1
     shift
-    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT_DIR" -B "$build_dir" "$@" >&2
-    fi
-    cmake --build "$build_dir" -j"$(nproc)" >&2
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    (cd "$ROOT_DIR" && cmake --preset "$preset" --log-level=NOTICE >&2 &&
+        cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}" >&2)
 }

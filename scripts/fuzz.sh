@@ -8,11 +8,7 @@ source "$(dirname "$0")/common.sh"
 seconds=${FUZZ_SECONDS:-60}
 dir="$ROOT_DIR/build/fuzz"
 targets=(html_fuzz palette_fuzz)
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S "$ROOT_DIR" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTINTALO_WERROR=ON -DTINTALO_BENCH=OFF >&2
-fi
-cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" >&2
+build fuzz "${targets[@]}"
 
 pids=()
 for target in "${targets[@]}"; do

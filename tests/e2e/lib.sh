@@ -2,18 +2,49 @@
 set -euo pipefail
 
 TINTALO_EXE=${1:?usage: test_NAME.sh path/to/tintalo}
-E2E_TMP=$(mktemp -d)
+# The test's files (the program's copies and their logs, screenshots): in E2E_LOG_DIR when the
+# test run names one (the build folder), else in a temporary folder. Kept when the test fails.
+if [ -n "${E2E_LOG_DIR:-}" ]; then
+    rm -rf "$E2E_LOG_DIR"
+    mkdir -p "$E2E_LOG_DIR"
+    E2E_TMP=$(cd "$E2E_LOG_DIR" && pwd)
+else
+    E2E_TMP=$(mktemp -d)
+fi
 E2E_PIDS=()
+# The window title, "Korvanet Tintalo" and the version of the project() line, as a regex.
+APP_VERSION=$(sed -n 's/^project(Tintalo VERSION \([0-9.]*\).*/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+APP_TITLE_REGEX="^Korvanet Tintalo ${APP_VERSION//./\\.}\$"
 
 e2e_cleanup() {
-    local pid
+    local status=$1 pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    rm -rf "$E2E_TMP"
+    if [ "$status" = 0 ]; then
+        rm -rf "$E2E_TMP"
+    else
+        echo "The test's files are kept in $E2E_TMP" >&2
+    fi
 }
-trap e2e_cleanup EXIT
+trap 'e2e_cleanup $?' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The last lines of every log the program wrote to standard error, for a failure report.
+show_program_errors() {
+    local log
+    for log in "$E2E_TMP"/*/stderr.log; do
+        [ -s "$log" ] || continue
+        echo "--- last lines of the program's standard error ($log):" >&2
+        tail -n 40 "$log" >&2
+        echo "---" >&2
+    done
+}
+
+fail() {
+    show_program_errors
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # Starts a private Xvfb (extra Xvfb arguments may follow) and exports DISPLAY.
 start_xvfb() {
@@ -43,7 +74,7 @@ run_app() {
     "$APP_DIR/tintalo" >>"$APP_DIR/stdout.log" 2>>"$APP_DIR/stderr.log" &
     APP_PID=$!
     E2E_PIDS+=($APP_PID)
-    WIN=$(wait_window '^Korvanet Tintalo 3\.0\.5$')
+    WIN=$(wait_window "$APP_TITLE_REGEX")
 }
 
 # True once process $1 has ended (gone, or a zombie waiting for us).
@@ -69,6 +100,7 @@ wait_window() {
     for i in $(seq 200); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
+        [ -n "${APP_PID:-}" ] && ended "$APP_PID" && fail "the program ended before its window appeared"
         sleep 0.05
     done
     fail "no window named $1"

@@ -26,9 +26,9 @@ start_under() {
     E2E_PIDS+=($APP_PID)
     local i
     for i in $(seq 1200); do
-        WIN=$(xdotool search --onlyvisible --name '^Korvanet Tintalo 3\.0\.5$' 2>/dev/null | head -n1 || true)
+        WIN=$(xdotool search --onlyvisible --name "$APP_TITLE_REGEX" 2>/dev/null | head -n1 || true)
         [ -n "$WIN" ] && break
-        ended "$APP_PID" && fail "the program ended at start: $(tail -n 20 "$APP_DIR/stderr.log")"
+        ended "$APP_PID" && fail "the program ended at start"
         sleep 0.1
     done
     [ -n "$WIN" ] || fail "no window within 120 s"

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <map>
 
+#include "core/Version.h"
 #include "tests/ui/WindowTest.h"
 
 namespace {
@@ -230,7 +231,8 @@ std::map<QString, QWidget*> NamedControls(QWidget* form) {
 }  // namespace
 
 TEST_F(WindowTest, WindowHasItsCaptionFixedSizeAndButtons) {
-    EXPECT_EQ(form->windowTitle().toStdString(), "Korvanet Tintalo 3.0.5");
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Korvanet Tintalo ") + QLatin1String(core::kVersion));
     EXPECT_EQ(form->size(), QSize(476, 422));
     EXPECT_EQ(form->minimumSize(), QSize(476, 422));
     EXPECT_EQ(form->maximumSize(), QSize(476, 422));
