@@ -74,7 +74,7 @@ run_app() {
     "$APP_DIR/tintalo" >>"$APP_DIR/stdout.log" 2>>"$APP_DIR/stderr.log" &
     APP_PID=$!
     E2E_PIDS+=($APP_PID)
-    WIN=$(wait_window "$APP_TITLE_REGEX")
+    WIN=$(wait_window "$APP_TITLE_REGEX" "$APP_PID")
 }
 
 # True once process $1 has ended (gone, or a zombie waiting for us).
@@ -94,13 +94,14 @@ wait_exit() {
     wait "$1" || STATUS=$?
 }
 
-# Prints the id of the first visible window whose name matches the regex.
+# Prints the id of the first visible window whose name matches the regex $1; fails early when
+# process $2 (if given) ends first.
 wait_window() {
     local i id
     for i in $(seq 200); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && { sleep 0.3; echo "$id"; return 0; }
-        [ -n "${APP_PID:-}" ] && ended "$APP_PID" && fail "the program ended before its window appeared"
+        [ -n "${2:-}" ] && ended "$2" && fail "the program ended before its window appeared"
         sleep 0.05
     done
     fail "no window named $1"
