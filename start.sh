@@ -33,16 +33,23 @@ export DISPLAY=":$(cat "$displayfd")"
 rm -f "$displayfd"
 "$exe" &
 app_pid=$!
-shot="${TMPDIR:-/tmp}/tintalo-screenshot.png"
 for _ in $(seq 100); do
     win=$(xdotool search --onlyvisible --name '^Korvanet Tintalo' 2>/dev/null | head -n1) && [ -n "$win" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
-sleep 0.5
-if [ -n "${win:-}" ] && import -window "$win" "$shot" 2>/dev/null; then
-    say "Bildschirmfoto des Fensters: $shot"
-else
+if [ -z "${win:-}" ]; then
     say "Das Fenster erschien nicht; kein Bildschirmfoto."
+else
+    sleep 0.5
+    # A file of this user's own, so another user's earlier screenshot is never in the way.
+    shot=$(mktemp --suffix=.png "${TMPDIR:-/tmp}/tintalo-screenshot-XXXXXX")
+    if import -window "$win" "$shot" 2>/dev/null; then
+        say "Bildschirmfoto des Fensters: $shot"
+    else
+        rm -f "$shot"
+        say "Das Fenster ist da, aber das Bildschirmfoto misslang (import aus ImageMagick)."
+    fi
 fi
 say "Tintalo läuft auf DISPLAY=$DISPLAY. Beenden mit Strg+C."
 wait "$app_pid"

@@ -7,17 +7,6 @@
 // succeeded leaves the current colour as it was. Where the desktop does not let programs read
 // the screen (Wayland), a press asks the desktop's colour-picking service instead.
 //
-// Wiring in TForm1 (the window owns one Eyedropper, built after JvZoom1 and AnzeigeFarbe):
-//
-//   eyedropper_ = std::make_unique<Eyedropper>(JvZoom1, Eyedropper::Hooks{
-//       .setSwatch = [this](core::TColor c) { /* brush colour of AnzeigeFarbe */ },
-//       .setColor = [this](core::TColor c) { /* ScrollBarRot, ScrollBarGruen, ScrollBarBlau */ },
-//       .showMessage = [this](const QString& text) { /* the window's message box */ }});
-//   connect(JvZoom1, &TJvZoom::mouseDown, this, &TForm1::JvZoom1MouseDown);
-//   JvZoom1MouseDown(button, ...)  -> eyedropper_->press(button);
-//   mouseMoveEvent -> FormMouseMove -> eyedropper_->move(event->globalPosition());
-//   mouseReleaseEvent -> FormMouseUp -> eyedropper_->release();
-//
 // The capture (hook `capture`, by default JvZoom1->window()->grabMouse() / releaseMouse())
 // sends every move and the release to the main window, wherever the pointer is.
 #pragma once

@@ -11,7 +11,12 @@ id=de.korvanet.Tintalo
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$src/data/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$src/data/$id.metainfo.xml" || fail "appstreamcli validate"
+# Pedantic, and clean but for the one hint we keep: the id has capitals, as the desktop entry's
+# file name and the Wayland application id that users and desktops already know.
+report=$(appstreamcli validate --pedantic --no-net "$build/data/$id.metainfo.xml" 2>&1) ||
+    { echo "$report" >&2; fail "appstreamcli validate"; }
+unexpected=$(echo "$report" | grep -E '^[EWIP]:' | grep -v 'cid-contains-uppercase-letter' || true)
+[ -z "$unexpected" ] || { echo "$report" >&2; fail "appstreamcli validate --pedantic: $unexpected"; }
 
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
