@@ -1,5 +1,7 @@
-// Fuzz target of the settings-file text: any bytes are read without a fault, and whatever
-// colours are written into them read back exactly, and a second write changes nothing.
+// Fuzz target of the settings-file text: any bytes, UTF-16 ones with a byte order mark
+// among them, are read without a fault; whatever colours are written into them read back
+// exactly, a second write changes nothing, a write keeps the encoding and every byte of a
+// text without a palette section, and text that is no settings file gives a fresh one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,11 +34,26 @@ void Require(bool condition) {
         std::abort();
 }
 
+bool IsUtf16(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
 void CheckWrite(std::string_view text, const palette::Colors& colors) {
     const std::string saved = palette::UpdateText(text, colors);
     Require(palette::ParseColors(saved) == colors);
     Require(palette::UpdateText(saved, colors) == saved);
-    Require(saved.size() <= text.size() + kMaxGrowth);
+    if (palette::CheckText(text) != palette::TextFault::kNone) {
+        Require(saved == palette::UpdateText("", colors));
+        return;
+    }
+    Require(palette::CheckText(saved) == palette::TextFault::kNone);
+    Require(IsUtf16(saved) == IsUtf16(text));
+    if (IsUtf16(text))
+        Require(saved.substr(0, 2) == text.substr(0, 2));
+    Require(saved.size() <= text.size() + (IsUtf16(text) ? 2 : 1) * kMaxGrowth);
+    // No palette section yet: the old text stays as it is, the section comes after it.
+    if (!palette::IsPaletteText(text))
+        Require(std::string_view(saved).starts_with(text));
 }
 
 }  // namespace

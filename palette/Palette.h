@@ -1,5 +1,6 @@
 // The palette store's settings file: 48 custom colours in the INI section "CFarben".
-// Plain C++ on std::filesystem and POSIX calls; no Qt.
+// Plain C++ on std::filesystem; the POSIX calls are in PaletteFile.cpp and
+// PaletteLocation.cpp. No Qt.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Color.h"
 
@@ -21,31 +23,45 @@ inline constexpr std::string_view kFileName = "tintalo.ini";
 inline constexpr std::string_view kSectionName = "CFarben";
 // Key and swatch names are this prefix and the number 1..48 without leading zeros.
 inline constexpr std::string_view kKeyPrefix = "CFarbe";
-// Larger files are not settings files: they load as no file and a save replaces them.
+// Larger files are not settings files: they load as black and a save refuses them.
 inline constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 // The 48 colours of a settings-file text. Never throws; accepts any bytes.
+// - A text starting with the byte order mark FF FE is UTF-16 LE, one with FE FF UTF-16 BE;
+//   any other text is read byte by byte (a UTF-8 byte order mark at the start is skipped).
 // - Lines end with LF or CRLF (a lone CR ends no line). Leading and trailing blanks of a
-//   line, a key and a value are ignored; a UTF-8 byte order mark at the start is skipped.
+//   line, a key and a value are ignored.
 // - A line whose first non-blank character is ';' or '#' is a comment, one starting with '['
 //   a section header (the name ends at the first ']'), one holding '=' a key line
 //   (key before the first '=', value after it); anything else is ignored.
 // - Section and key names match without regard to ASCII case; every section named CFarben
 //   counts, and the first line of a key in them wins, even when its value is not a number.
-// - A value is a decimal number in the signed 32-bit range with an optional sign, or
+// - A value may stand in one pair of double or single quotes, which are removed first.
+//   It is a decimal number in the signed 32-bit range with an optional sign, or
 //   "$", "0x" or "0X" and hexadecimal digits of at most 32 significant bits, taken as a
 //   32-bit pattern ("$FF000005" is the system colour -16777211, "0xFFFFFFFF" is -1).
 //   Anything else (empty, letters, a signed hexadecimal value, a number out of range,
 //   an inline comment) gives 0 for that swatch alone.
-// - A text holding a NUL byte is not a settings file: all 48 colours are 0.
+// - A text that is not a settings-file text (see CheckText) gives all 48 colours 0.
 Colors ParseColors(std::string_view text);
+
+// Why bytes are no settings-file text: a NUL character (in whichever encoding), or UTF-16
+// with an odd number of bytes.
+enum class TextFault { kNone, kNulCharacter, kOddUtf16 };
+TextFault CheckText(std::string_view text);
+
+// Whether a settings-file text is empty (but for a byte order mark and blanks) or holds a
+// CFarben section: a file that this program wrote or may write into.
+bool IsPaletteText(std::string_view text);
 
 // The text of the settings file after writing colors into oldText; ParseColors of the
 // result gives back colors, and updating the result again changes nothing.
-// - An empty oldText, or one that is not a settings file (a NUL byte), gives a fresh text:
+// - An empty oldText, or one that is not a settings-file text, gives a fresh text:
 //   "[CFarben]" and the lines CFarbe1=.. to CFarbe48=.. in ascending order, LF line ends.
 // - Otherwise every byte is kept except the value on the line ParseColors reads for each
-//   key, which is replaced in place (the key's spelling and the blanks around it stay).
+//   key, which is replaced in place (the key's spelling, the blanks around the value and
+//   its quotes stay). The text keeps its encoding: UTF-16 stays UTF-16 of the same byte
+//   order with its byte order mark.
 //   Keys missing from every CFarben section are added in ascending order after the last
 //   key line of the first CFarben section (so before comments that introduce the next
 //   section), or right after its header when it has no key lines. Without such a section,
@@ -55,17 +71,43 @@ Colors ParseColors(std::string_view text);
 // Values are written as signed decimal numbers.
 std::string UpdateText(std::string_view oldText, const Colors& colors);
 
-// The settings file for an executable in exeDir: exeDir/tintalo.ini when that directory is
-// writable by this process, else tintalo/tintalo.ini in the user's configuration directory
-// ($XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config).
-std::filesystem::path SettingsPathFor(const std::filesystem::path& exeDir);
-// SettingsPathFor the directory of the running executable (from /proc/self/exe, so with
-// symbolic links resolved).
-std::filesystem::path SettingsPath();
+// Where the palettes are loaded from and saved to; the same file for an injected path.
+struct SettingsFiles {
+    SettingsFiles(std::filesystem::path file) : load(file), save(std::move(file)) {}
+    SettingsFiles(std::filesystem::path loadFrom, std::filesystem::path saveTo)
+        : load(std::move(loadFrom)), save(std::move(saveTo)) {}
+    bool operator==(const SettingsFiles&) const = default;
+
+    std::filesystem::path load;
+    std::filesystem::path save;
+};
+
+// Whether an executable in exeDir is an installed program: exeDir is installBinDir (where
+// the build installs it), or a folder "bin" beside the "share" folder holding our desktop
+// entry (an install under another prefix). Any other copy is portable.
+bool IsInstalled(const std::filesystem::path& exeDir, const std::filesystem::path& installBinDir);
+
+// The settings files of an executable in exeDir, with the user's configuration folder
+// configHome (empty when unknown). A portable copy in a folder this process may write keeps
+// exeDir/tintalo.ini for both. Otherwise the palettes are saved to
+// configHome/tintalo/tintalo.ini and loaded from it when it exists, else from the file
+// beside the executable when that exists (a palette shipped with the program).
+// Without configHome everything stays beside the executable.
+SettingsFiles SettingsFilesFor(const std::filesystem::path& exeDir,
+                               const std::filesystem::path& configHome,
+                               const std::filesystem::path& installBinDir);
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// $HOME/.config (the home from the password database without HOME); empty without a home.
+std::filesystem::path ConfigHome();
+
+// SettingsFilesFor the directory of the running executable (from /proc/self/exe, so with
+// symbolic links resolved), the user's configuration folder and the build's install folder.
+SettingsFiles SettingsPath();
 
 // The colours stored in a settings file. Never throws: a missing or unreadable file,
 // a directory or other non-regular file in its place, a file larger than kMaxFileSize or
-// one holding a NUL byte gives all 0.
+// one that is no settings-file text gives all 0. Devices and FIFOs are not opened.
 Colors Load(const std::filesystem::path& file);
 
 // A save that failed; the old file is as it was. what() is the German message naming the
@@ -82,14 +124,22 @@ private:
     int errorNumber_;
 };
 
-// Writes colors into the settings file as UpdateText does with its current content; a
-// file that Load reads as no file is replaced by a fresh one, unless it is write-protected.
+// Writes colors into the settings file as UpdateText does with its current content.
 // The file is always whole: the new text goes into a temporary file in the same directory,
-// is flushed to the disk and renamed over the old one. A symbolic link is followed and the
-// file it names is replaced; the new file keeps the old one's permission bits. A missing
-// directory is created. Temporary files left by saves that were killed are removed.
-// Throws SaveError when any step fails, after removing the temporary file (nothing else
-// but std::bad_alloc).
+// is flushed to the disk and renamed over the old one; the new file keeps the old one's
+// owner where allowed and its permission bits, without setuid and setgid. A missing
+// directory is created. Temporary files left by saves that were killed are removed
+// (a save holds a lock on its temporary file until the rename).
+// Refuses (throws SaveError) and changes nothing when
+// - a file there cannot be read as a settings file (no read permission, too large, a NUL
+//   character, broken UTF-16): its text would be lost;
+// - the file has no write permission bit (for every user, root included), or this user
+//   may not write it;
+// - something other than a regular file stands there (folder, device, FIFO, socket);
+// - it is a symbolic link whose target is not a regular file of this user holding a
+//   CFarben section (or nothing); a good target is replaced, the link stays;
+// - any step fails (after removing the temporary file).
+// Throws nothing else but std::bad_alloc.
 void Save(const std::filesystem::path& file, const Colors& colors);
 
 }  // namespace palette

@@ -1,14 +1,18 @@
-// Where the settings file lives, and loading and saving it so that it is always whole.
+// Loading and saving the settings file so that it is always whole, and so that a save never
+// destroys text it could not read nor writes through a link to somebody else's file.
+// Every POSIX call of the store is in this file.
 #include <fcntl.h>
-#include <pwd.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -19,69 +23,104 @@ namespace fs = std::filesystem;
 namespace palette {
 namespace {
 
-// Symbolic links followed in a row before a save gives up, as the kernel does.
-constexpr int kMaxLinkHops = 40;
-
-struct FileText {
-    enum class State { kText, kNoSettingsFile, kReadError } state = State::kNoSettingsFile;
-    std::string text;
-    int error = 0;
-};
-
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd = -1) : fd_(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
-    ~Fd() {
+    ~Fd() { Reset(); }
+    int get() const { return fd_; }
+    void Reset(int fd = -1) {
         if (fd_ >= 0)
             ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and reports the result, which matters for a written file.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
+        fd_ = fd;
     }
 
 private:
     int fd_;
 };
 
-// The file's text, or why there is none. Only a read that fails midway is an error:
-// a file that cannot be opened, is no regular file, is too large or holds a NUL byte is
-// simply no settings file.
-FileText ReadFileText(const fs::path& file) {
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+struct FileText {
+    enum class State { kText, kMissing, kNotRegular, kUnreadable, kTooLarge, kNotText, kError };
+    State state = State::kMissing;
+    std::string text;
+    int error = 0;
+    TextFault fault = TextFault::kNone;
+};
+
+// The text of the regular file open as fd (with its status st).
+FileText ReadOpenFile(int fd, const struct stat& st) {
     FileText result;
-    // O_NONBLOCK: opening a FIFO placed at the path must not wait for a writer.
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) {
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) {
+        result.state = FileText::State::kTooLarge;
         return result;
     }
     char buffer[16384];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0)
             break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            result.state = FileText::State::kReadError;
+            result.state = FileText::State::kError;
             result.error = errno;
             return result;
         }
         result.text.append(buffer, static_cast<std::size_t>(n));
-        if (result.text.size() > kMaxFileSize)
-            return {};
+        if (result.text.size() > kMaxFileSize) {
+            result.state = FileText::State::kTooLarge;
+            return result;
+        }
     }
-    if (result.text.find('\0') != std::string::npos)
-        return {};
-    result.state = FileText::State::kText;
+    result.fault = CheckText(result.text);
+    result.state =
+        result.fault == TextFault::kNone ? FileText::State::kText : FileText::State::kNotText;
     return result;
 }
+
+// Opens name in dirFd (AT_FDCWD for a path) for reading, following links as the kernel does
+// (with its protection of links in shared folders) unless noFollow; only a regular file is
+// opened, so no device or FIFO sees an open. expected: the file must still be that one.
+FileText ReadFileText(int dirFd, const char* name, bool noFollow,
+                      const struct stat* expected = nullptr) {
+    FileText result;
+    struct stat st {};
+    if (::fstatat(dirFd, name, &st, noFollow ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+        result.error = errno;
+        result.state = errno == ENOENT ? FileText::State::kMissing : FileText::State::kError;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.state = FileText::State::kNotRegular;
+        return result;
+    }
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0);
+    Fd fd(::openat(dirFd, name, flags));
+    struct stat opened {};
+    if (fd.get() < 0) {
+        result.error = errno;
+        result.state = errno == EACCES || errno == EPERM ? FileText::State::kUnreadable
+                                                         : FileText::State::kError;
+        return result;
+    }
+    // Replaced between the look and the open: read nothing that was not looked at.
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !SameFile(st, opened) ||
+        (expected != nullptr && !SameFile(*expected, opened))) {
+        result.state = FileText::State::kError;
+        result.error = EAGAIN;
+        return result;
+    }
+    return ReadOpenFile(fd.get(), opened);
+}
+
+// ---- Messages ------------------------------------------------------------------------------
 
 std::string Reason(int error) {
     switch (error) {
@@ -104,8 +143,60 @@ std::string Reason(int error) {
             return "Zu viele symbolische Verknüpfungen.";
         case EIO:
             return "Lese- oder Schreibfehler des Datenträgers.";
+        case EAGAIN:
+            return "Die Datei wurde während des Speicherns von einem anderen Programm ersetzt.";
         default:
             return std::string("Unerwarteter Fehler (") + std::strerror(error) + ").";
+    }
+}
+
+// Why the old file was not read, for a save that therefore leaves it alone.
+std::string UnreadableReason(const FileText& old) {
+    switch (old.state) {
+        case FileText::State::kUnreadable:
+            return "Keine Leseberechtigung für die Datei; ohne ihren Inhalt wird sie nicht "
+                   "überschrieben.";
+        case FileText::State::kTooLarge:
+            return "Die Datei ist größer als 1 MiB und damit keine Einstellungsdatei; sie wird "
+                   "nicht überschrieben.";
+        case FileText::State::kNotText:
+            return old.fault == TextFault::kOddUtf16
+                       ? "Die Datei ist kein gültiger UTF-16-Text; sie wird nicht überschrieben."
+                       : "Die Datei enthält ein Nullzeichen und ist damit keine Textdatei; sie "
+                         "wird nicht überschrieben.";
+        case FileText::State::kError:
+            return Reason(old.error);
+        default:
+            return Reason(EAGAIN);
+    }
+}
+
+std::string KindReason(mode_t mode) {
+    if (S_ISDIR(mode))
+        return Reason(EISDIR);
+    const char* kind = S_ISCHR(mode) || S_ISBLK(mode) ? "ein Gerät"
+                       : S_ISFIFO(mode)               ? "eine FIFO"
+                       : S_ISSOCK(mode)               ? "ein Socket"
+                                                      : "etwas anderes";
+    return std::string("An dieser Stelle steht ") + kind + ", keine Datei; es wird nicht ersetzt.";
+}
+
+std::string Quoted(const std::string& text) {
+    return "„" + text + "“";
+}
+
+// A failed rename says what made it fail, not what a failed open would mean.
+std::string RenameReason(int error) {
+    switch (error) {
+        case ENOENT:
+            return "Die temporäre Datei wurde von einem anderen Programm entfernt.";
+        case EACCES:
+        case EPERM:
+            return "Keine Berechtigung, die Datei zu ersetzen.";
+        case EBUSY:
+            return "Die Datei ist in Benutzung und kann nicht ersetzt werden.";
+        default:
+            return Reason(error);
     }
 }
 
@@ -113,44 +204,129 @@ std::string Reason(int error) {
     throw SaveError(file, Reason(error), error);
 }
 
-// The file a link at `file` finally names (the file itself when it is no link).
-fs::path FollowLinks(fs::path file) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(file, ec)))
-            return file;
-        const fs::path target = fs::read_symlink(file, ec);
-        if (ec)
-            Fail(file, ec.value());
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    Fail(file, ELOOP);
+// ---- Temporary files -----------------------------------------------------------------------
+
+std::string TempPrefix(const std::string& name) {
+    return "." + name + ".tmp-";
 }
 
-std::string TempPrefix(const fs::path& target) {
-    std::string prefix = ".";
-    prefix += target.filename().string();
-    prefix += ".tmp-";
-    return prefix;
-}
-
-// Removes temporary files whose saving process no longer runs (it was killed mid-save).
-void RemoveStaleTempFiles(const fs::path& dir, const std::string& prefix) {
+// Removes temporary files of saves that were killed. A save holds a lock on its temporary
+// file from its creation to the rename, and the lock ends with the process, in any PID
+// namespace and on any machine sharing the folder; a file whose lock can be taken is stale.
+void RemoveStaleTempFiles(int dirFd, const fs::path& dir, const std::string& prefix) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!name.starts_with(prefix))
             continue;
-        char* rest = nullptr;
-        const long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
-        if (pid <= 0 || *rest != '-' || pid == ::getpid())
+        const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+        Fd fd(::openat(dirFd, name.c_str(), O_RDONLY | flags));
+        if (fd.get() < 0)
+            fd.Reset(::openat(dirFd, name.c_str(), O_WRONLY | flags));
+        struct stat opened {
+        }, now{};
+        if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
+        }
+        // Still the file that was locked (not renamed away by a save that just ended).
+        if (::fstatat(dirFd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(opened, now)) {
+            ::unlinkat(dirFd, name.c_str(), 0);
         }
     }
 }
+
+std::string RandomSuffix() {
+    static std::mt19937_64 random([] {
+        std::uint64_t seed =
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        seed ^= static_cast<std::uint64_t>(::getpid()) << 32;
+        try {
+            seed ^= std::random_device{}();
+        } catch (...) {
+            // The time and the process id are enough; O_EXCL settles the rest.
+        }
+        return seed;
+    }());
+    constexpr std::string_view kChars =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix;
+    for (int i = 0; i < 12; ++i)
+        suffix += kChars[random() % kChars.size()];
+    return suffix;
+}
+
+// A locked temporary file beside the target that is removed unless it was renamed over it.
+class TempFile {
+public:
+    TempFile(int dirFd, const std::string& targetName, mode_t mode) : dirFd_(dirFd) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name_ = TempPrefix(targetName) + RandomSuffix();
+            fd_.Reset(::openat(dirFd_, name_.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+            if (fd_.get() < 0) {
+                if (errno == EEXIST)
+                    continue;
+                error_ = errno;
+                name_.clear();
+                return;
+            }
+            if (Locked())
+                return;
+            // Another save took it for stale in the moment before the lock: take a new one.
+            fd_.Reset();
+        }
+        name_.clear();
+        error_ = EEXIST;
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() {
+        if (!name_.empty())
+            ::unlinkat(dirFd_, name_.c_str(), 0);
+    }
+
+    int fd() const { return fd_.get(); }
+    int error() const { return error_; }
+    // Flushes the content to the disk; false (with error()) on failure.
+    bool Sync() {
+        if (::fsync(fd_.get()) == 0)
+            return true;
+        error_ = errno;
+        return false;
+    }
+    // Renames the file over the target; the lock holds until then.
+    bool RenameOver(const std::string& target) {
+        if (::renameat(dirFd_, name_.c_str(), dirFd_, target.c_str()) != 0) {
+            error_ = errno;
+            return false;
+        }
+        name_.clear();
+        fd_.Reset();
+        return true;
+    }
+
+private:
+    bool Locked() {
+        if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+            // A file system without locks: no other save can take the file for stale either.
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return true;
+            return false;
+        }
+        struct stat opened {
+        }, now{};
+        return ::fstat(fd_.get(), &opened) == 0 &&
+               ::fstatat(dirFd_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               SameFile(opened, now);
+    }
+
+    int dirFd_;
+    std::string name_;
+    Fd fd_;
+    int error_ = 0;
+};
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -165,77 +341,54 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// A temporary file beside the target that is removed unless it was renamed over it.
-class TempFile {
-public:
-    TempFile(const fs::path& target, mode_t mode) {
-        const std::string prefix = TempPrefix(target);
-        const auto salt = std::chrono::steady_clock::now().time_since_epoch().count();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = target.parent_path() /
-                    (prefix + std::to_string(::getpid()) + "-" + std::to_string(salt + attempt));
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd_ >= 0 || errno != EEXIST)
-                break;
-        }
-        if (fd_ < 0)
-            error_ = errno;
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
+// ---- Where a save writes -------------------------------------------------------------------
 
-    int fd() const { return fd_; }
-    int error() const { return error_; }
-    // Flushes the content to the disk and closes; false (with error()) on failure.
-    bool Finish() {
-        const bool ok = ::fsync(fd_) == 0;
-        if (!ok)
-            error_ = errno;
-        if (::close(fd_) != 0 && ok)
-            error_ = errno;
-        fd_ = -1;
-        return error_ == 0;
-    }
-    bool RenameOver(const fs::path& target) {
-        if (::rename(path_.c_str(), target.c_str()) != 0) {
-            error_ = errno;
-            return false;
-        }
-        path_.clear();
-        return true;
-    }
-
-private:
-    fs::path path_;
-    int fd_ = -1;
-    int error_ = 0;
+// The regular file a save replaces, as its folder and name, and its status when it exists.
+struct Target {
+    fs::path dir;
+    std::string name;
+    std::optional<struct stat> st;
+    bool throughLink = false;
 };
 
-// Makes the rename itself durable; the file is already complete either way.
-void SyncDirectory(const fs::path& dir) {
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0)
-        ::fsync(fd.get());
-}
-
-fs::path ConfigHome() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && fs::path(xdg).is_absolute())
-        return xdg;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
-        const passwd* pw = ::getpwuid(::getuid());
-        home = pw != nullptr ? pw->pw_dir : nullptr;
+// Where a save at `file` writes. A link is followed only to a regular file of this user
+// (checked by the kernel's own resolution, then by the real path of that very file).
+Target FindTarget(const fs::path& file) {
+    Target target{file.parent_path(), file.filename().string(), std::nullopt};
+    if (target.dir.empty())
+        target.dir = ".";
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) != 0) {
+        if (errno != ENOENT)
+            Fail(file, errno);
+        return target;
     }
-    if (home == nullptr || *home == '\0')
-        return {};
-    return fs::path(home) / ".config";
+    if (!S_ISLNK(link.st_mode)) {
+        if (!S_ISREG(link.st_mode))
+            throw SaveError(file, KindReason(link.st_mode), EINVAL);
+        target.st = link;
+        return target;
+    }
+
+    std::error_code ec;
+    const std::string pointsTo = fs::read_symlink(file, ec).string();
+    struct stat st {};
+    const bool found = ::stat(file.c_str(), &st) == 0;
+    if (!found && errno == ELOOP)
+        Fail(file, ELOOP);
+    char real[PATH_MAX];
+    struct stat realSt {};
+    const bool ownFile = found && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                         ::realpath(file.c_str(), real) != nullptr && ::lstat(real, &realSt) == 0 &&
+                         SameFile(st, realSt);
+    if (!ownFile) {
+        throw SaveError(file,
+                        "Die Verknüpfung zeigt auf " + Quoted(pointsTo) +
+                            ", keine eigene gewöhnliche Datei; dorthin wird nicht gespeichert.",
+                        EPERM);
+    }
+    const fs::path resolved(real);
+    return {resolved.parent_path(), resolved.filename().string(), realSt, true};
 }
 
 }  // namespace
@@ -255,25 +408,9 @@ std::string SaveMessage(const fs::path& file, std::string_view reason) {
 SaveError::SaveError(const fs::path& file, std::string_view reason, int errorNumber)
     : std::runtime_error(SaveMessage(file, reason)), file_(file), errorNumber_(errorNumber) {}
 
-fs::path SettingsPathFor(const fs::path& exeDir) {
-    if (!exeDir.empty() && ::access(exeDir.c_str(), W_OK | X_OK) == 0)
-        return exeDir / kFileName;
-    const fs::path config = ConfigHome();
-    // Without any home the file stays beside the executable; a save then says why it fails.
-    if (config.empty())
-        return exeDir / kFileName;
-    return config / "tintalo" / kFileName;
-}
-
-fs::path SettingsPath() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return SettingsPathFor(ec ? fs::path() : exe.parent_path());
-}
-
 Colors Load(const fs::path& file) {
     try {
-        const FileText old = ReadFileText(file);
+        const FileText old = ReadFileText(AT_FDCWD, file.c_str(), false);
         return old.state == FileText::State::kText ? ParseColors(old.text) : Colors{};
     } catch (...) {
         // Only memory can run out here; a palette that cannot be read is black.
@@ -282,52 +419,78 @@ Colors Load(const fs::path& file) {
 }
 
 void Save(const fs::path& file, const Colors& colors) {
-    const fs::path target = FollowLinks(file);
-    fs::path dir = target.parent_path();
-    if (dir.empty())
-        dir = ".";
-
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        Fail(target, ec.value());
-    RemoveStaleTempFiles(dir, TempPrefix(target));
-
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        Fail(target, EISDIR);
-    if (exists && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0) {
-        const int error = errno;
-        if (error != EACCES && error != EPERM)
-            Fail(target, error);
-        throw SaveError(target, "Die Datei ist schreibgeschützt.", error);
+    // Messages name the file the user knows: the link, or the file itself.
+    const fs::path& shown = file;
+    Target target;
+    Fd dir;
+    std::string oldText;
+    // Another program may replace the file between the look and the read (another save
+    // renames its new file over it): then look again.
+    for (int attempt = 1;; ++attempt) {
+        target = FindTarget(file);
+        if (!target.st) {
+            std::error_code ec;
+            fs::create_directories(target.dir, ec);
+            if (ec)
+                Fail(shown, ec.value());
+        }
+        dir.Reset(::open(target.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0)
+            Fail(shown, errno);
+        if (!target.st)
+            break;
+        const char* name = target.name.c_str();
+        // Without any write permission bit a file is write-protected, for root as well.
+        if ((target.st->st_mode & 0222) == 0)
+            throw SaveError(shown, "Die Datei ist schreibgeschützt.", EACCES);
+        if (::faccessat(dir.get(), name, W_OK, AT_EACCESS) != 0) {
+            const int error = errno;
+            if (error != EACCES && error != EPERM)
+                Fail(shown, error);
+            throw SaveError(shown, "Keine Schreibberechtigung für die Datei.", error);
+        }
+        const FileText old = ReadFileText(dir.get(), name, true, &*target.st);
+        const bool replaced = old.state == FileText::State::kMissing ||
+                              old.state == FileText::State::kNotRegular ||
+                              (old.state == FileText::State::kError && old.error == EAGAIN);
+        if (replaced && attempt < 20)
+            continue;
+        if (old.state != FileText::State::kText)
+            throw SaveError(shown, UnreadableReason(old), old.error != 0 ? old.error : EINVAL);
+        // A link leads only to a palette file of ours, never into some other text.
+        if (target.throughLink && !IsPaletteText(old.text)) {
+            throw SaveError(shown,
+                            "Die Verknüpfung zeigt auf " + Quoted((target.dir / name).string()) +
+                                ", keine Datei mit Farbpaletten; sie wird nicht überschrieben.",
+                            EPERM);
+        }
+        oldText = old.text;
+        break;
     }
-    const FileText old = ReadFileText(target);
-    if (old.state == FileText::State::kReadError)
-        Fail(target, old.error);
-    const std::string text =
-        UpdateText(old.state == FileText::State::kText ? old.text : std::string(), colors);
+    const std::string text = UpdateText(oldText, colors);
     if (text.size() > kMaxFileSize)
-        throw SaveError(target, "Die Datei ist zu groß.", EFBIG);
+        throw SaveError(shown, "Die Datei würde größer als 1 MiB.", EFBIG);
 
-    TempFile temp(target, 0666);
+    RemoveStaleTempFiles(dir.get(), target.dir, TempPrefix(target.name));
+    TempFile temp(dir.get(), target.name, target.st ? 0600 : 0666);
     if (temp.fd() < 0)
-        Fail(target, temp.error());
-    if (exists && S_ISREG(st.st_mode)) {
-        // Keep owner and permissions; owner and group can only be kept where allowed.
-        if (::fchown(temp.fd(), st.st_uid, st.st_gid) != 0) {
-            // The new file then belongs to whoever saves, as any new file would.
-        }
-        if (::fchmod(temp.fd(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR) != 0) {
-            Fail(target, errno);
-        }
-    }
+        Fail(shown, temp.error());
     if (!WriteAll(temp.fd(), text))
-        Fail(target, errno);
-    if (!temp.Finish() || !temp.RenameOver(target))
-        Fail(target, temp.error());
-    SyncDirectory(dir);
+        Fail(shown, errno);
+    if (target.st) {
+        // The owner stays where that is allowed (else the file is the saver's, as a new one
+        // would be); the permission bits stay, setuid and setgid do not.
+        if (::fchown(temp.fd(), target.st->st_uid, target.st->st_gid) != 0) {
+        }
+        if (::fchmod(temp.fd(), target.st->st_mode & 0777) != 0)
+            Fail(shown, errno);
+    }
+    if (!temp.Sync())
+        Fail(shown, temp.error());
+    if (!temp.RenameOver(target.name))
+        throw SaveError(shown, RenameReason(temp.error()), temp.error());
+    // Makes the rename itself durable; the file is already complete either way.
+    ::fsync(dir.get());
 }
 
 }  // namespace palette

@@ -1,5 +1,6 @@
 // Reading and updating the INI text of the settings file. Both directions use the same
-// line scanner, so whatever UpdateText writes, ParseColors reads back.
+// line scanner, so whatever UpdateText writes, ParseColors reads back. UTF-16 files are
+// turned into a byte text for the scanner and back, code unit by code unit and losslessly.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -25,8 +26,76 @@ struct Line {
     std::size_t valueBegin = 0, valueEnd = 0;  // value of a key line, without blanks
 };
 
-bool IsSettingsText(std::string_view text) {
-    return text.find('\0') == std::string_view::npos;
+enum class Encoding { kBytes, kUtf16Le, kUtf16Be };
+
+Encoding EncodingOf(std::string_view text) {
+    if (text.starts_with("\xFF\xFE"))
+        return Encoding::kUtf16Le;
+    if (text.starts_with("\xFE\xFF"))
+        return Encoding::kUtf16Be;
+    return Encoding::kBytes;
+}
+
+// Each UTF-16 code unit after the byte order mark as the one to three bytes UTF-8 would
+// give it, lone surrogates included: ASCII stays ASCII, so the scanner sees the lines and
+// names, and every other unit comes back unchanged from Utf16Of. An odd byte count has no
+// such text.
+std::optional<std::string> BytesOfUtf16(std::string_view text, Encoding encoding) {
+    text.remove_prefix(2);
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    const bool little = encoding == Encoding::kUtf16Le;
+    std::string out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(text[little ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(text[little ? i + 1 : i]);
+        const unsigned unit = hi << 8 | lo;
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            out += static_cast<char>(0xC0 | unit >> 6);
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | unit >> 12);
+            out += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The inverse of BytesOfUtf16, with the byte order mark.
+std::string Utf16Of(std::string_view bytes, Encoding encoding) {
+    const bool little = encoding == Encoding::kUtf16Le;
+    std::string out;
+    out.reserve(2 + bytes.size() * 2);
+    auto put = [&](unsigned unit) {
+        const char lo = static_cast<char>(unit & 0xFF), hi = static_cast<char>(unit >> 8);
+        out += little ? lo : hi;
+        out += little ? hi : lo;
+    };
+    put(0xFEFF);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        unsigned unit = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+        for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
+            unit = unit << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        put(unit);
+        i += length;
+    }
+    return out;
+}
+
+// The text as the scanner reads it, or nothing when it is no settings-file text.
+std::optional<std::string> ScannerText(std::string_view text) {
+    const Encoding encoding = EncodingOf(text);
+    std::optional<std::string> bytes =
+        encoding == Encoding::kBytes ? std::string(text) : BytesOfUtf16(text, encoding);
+    if (!bytes || bytes->find('\0') != std::string::npos)
+        return std::nullopt;
+    return bytes;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -68,6 +137,16 @@ void Classify(std::string_view text, Line& line) {
     std::size_t ve = content.size();
     while (ve > vb && kBlanks.find(content[ve - 1]) != std::string_view::npos)
         --ve;
+    // One pair of quotes around the value is no part of it; a write keeps them.
+    if (ve - vb >= 2 && (content[vb] == '"' || content[vb] == '\'') &&
+        content[ve - 1] == content[vb]) {
+        ++vb;
+        --ve;
+        while (vb < ve && kBlanks.find(content[vb]) != std::string_view::npos)
+            ++vb;
+        while (ve > vb && kBlanks.find(content[ve - 1]) != std::string_view::npos)
+            --ve;
+    }
     line.valueBegin = line.begin + vb;
     line.valueEnd = line.begin + ve;
 }
@@ -184,12 +263,8 @@ std::string SectionLine() {
     return line;
 }
 
-}  // namespace
-
-Colors ParseColors(std::string_view text) {
+Colors ColorsOfBytes(std::string_view text) {
     Colors colors{};
-    if (!IsSettingsText(text))
-        return colors;
     const std::vector<Line> lines = SplitLines(text);
     const Layout layout = FindKeys(lines);
     for (int i = 0; i < kColorCount; ++i) {
@@ -202,9 +277,7 @@ Colors ParseColors(std::string_view text) {
     return colors;
 }
 
-std::string UpdateText(std::string_view oldText, const Colors& colors) {
-    if (!IsSettingsText(oldText))
-        oldText = {};
+std::string UpdateBytes(std::string_view oldText, const Colors& colors) {
     const std::vector<Line> lines = SplitLines(oldText);
     const Layout layout = FindKeys(lines);
     const std::string_view eol = DominantLineEnd(lines);
@@ -266,6 +339,38 @@ std::string UpdateText(std::string_view oldText, const Colors& colors) {
     }
     copyTo(oldText.size());
     return out;
+}
+
+}  // namespace
+
+Colors ParseColors(std::string_view text) {
+    const std::optional<std::string> bytes = ScannerText(text);
+    return bytes ? ColorsOfBytes(*bytes) : Colors{};
+}
+
+TextFault CheckText(std::string_view text) {
+    const Encoding encoding = EncodingOf(text);
+    if (encoding != Encoding::kBytes && text.size() % 2 != 0)
+        return TextFault::kOddUtf16;
+    return ScannerText(text) ? TextFault::kNone : TextFault::kNulCharacter;
+}
+
+bool IsPaletteText(std::string_view text) {
+    const std::optional<std::string> bytes = ScannerText(text);
+    if (!bytes)
+        return false;
+    const std::vector<Line> lines = SplitLines(*bytes);
+    return FindKeys(lines).insertAfter >= 0 ||
+           std::ranges::all_of(lines, [&](const Line& line) { return IsBlank(*bytes, line); });
+}
+
+std::string UpdateText(std::string_view oldText, const Colors& colors) {
+    const std::optional<std::string> bytes = ScannerText(oldText);
+    if (!bytes)
+        return UpdateBytes({}, colors);
+    const Encoding encoding = EncodingOf(oldText);
+    const std::string updated = UpdateBytes(*bytes, colors);
+    return encoding == Encoding::kBytes ? updated : Utf16Of(updated, encoding);
 }
 
 }  // namespace palette

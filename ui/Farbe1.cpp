@@ -39,9 +39,9 @@ std::uint8_t Low8(int value) {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
+TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     : QWidget(parent),
-      settingsFile_(std::move(settingsFile)),
+      settingsFiles_(std::move(settingsFiles)),
       sys_(std::make_unique<platform::DesktopSystemColors>()) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(core::kTitle));
@@ -447,7 +447,7 @@ void TForm1::CFarbenSpeichern() {
     palette::Colors colors{};
     for (int n = 1; n <= palette::kColorCount; ++n)
         colors[n - 1] = Swatch(n)->brushColor();
-    palette::Save(settingsFile_, colors);
+    palette::Save(settingsFiles_.save, colors);
 }
 
 void TForm1::WebButtonClick() {
@@ -455,7 +455,7 @@ void TForm1::WebButtonClick() {
 }
 
 void TForm1::CFarbenLaden() {
-    const palette::Colors colors = palette::Load(settingsFile_);
+    const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (int n = 1; n <= palette::kColorCount; ++n)
         Swatch(n)->setBrushColor(colors[n - 1]);
     KomplimentaerFarben(currentColor());

@@ -26,8 +26,8 @@ class Screen;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // The palettes are loaded from and saved to settingsFile.
-    explicit TForm1(std::filesystem::path settingsFile = palette::SettingsPath(),
+    // The palettes are loaded from settingsFiles.load and saved to settingsFiles.save.
+    explicit TForm1(palette::SettingsFiles settingsFiles = palette::SettingsPath(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -94,7 +94,7 @@ private:
     // The palette swatch CFarbe<n>, n = 1..48.
     TShape* Swatch(int n) const;
 
-    std::filesystem::path settingsFile_;
+    palette::SettingsFiles settingsFiles_;
     std::unique_ptr<core::SystemColors> sys_;
     std::unique_ptr<Eyedropper> eyedropper_;
     // A handler stopped at a channel text that is no number: some displays lag the channels

@@ -53,8 +53,11 @@ private:
             return;
         }
         showing_ = waiting_.takeFirst();
-        QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(core::kProductName),
-                              showing_);
+        // Plain text: a message quotes file names and typed text, which are no markup.
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(core::kProductName), showing_,
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         showing_.clear();
         if (!waiting_.isEmpty())
             Schedule();

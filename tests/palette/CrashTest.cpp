@@ -67,13 +67,15 @@ TEST(CrashTest, KilledSavesLeaveOldOrNewFileWhole) {
             << "after kill " << kill + 1 << " (seed " << seed << ") the file holds:\n"
             << text;
         ++(text == firstText ? sawFirst : sawSecond);
-        const std::string childTemp = ".tintalo.ini.tmp-" + std::to_string(child) + "-";
         for (const auto& entry : fs::directory_iterator(dir.path())) {
-            if (entry.path().filename().string().starts_with(childTemp))
+            if (entry.path().filename().string().starts_with(".tintalo.ini.tmp-")) {
                 ++midSave;
+                break;
+            }
         }
     }
-    // The next save removes the temporary files the killed children left.
+    // The next save removes the temporary files the killed children left: their locks
+    // ended with them.
     Save(file, first);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     std::cout << kKills << " kills, one save every " << saveTime / std::chrono::microseconds(1)

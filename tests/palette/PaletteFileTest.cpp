@@ -1,8 +1,12 @@
 // Loading and saving the settings file on disk.
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,40 +41,257 @@ std::string Message(const fs::path& file, std::string_view reason) {
            "“ gespeichert werden: " + std::string(reason);
 }
 
-struct NoFileCase {
-    const char* name;
-    std::function<void(const fs::path&)> place;  // puts something at the settings path
-};
-
-class NotASettingsFileTest : public testing::TestWithParam<NoFileCase> {};
-
-TEST_P(NotASettingsFileTest, LoadsBlackAndSaveReplacesIt) {
+TEST(LoadTest, MissingFileLoadsBlackAndSaveCreatesIt) {
     TempDir dir;
     const fs::path file = dir / "tintalo.ini";
-    GetParam().place(file);
     EXPECT_EQ(Load(file), Colors{});
-
     Save(file, test::NumberedPalette());
     EXPECT_EQ(ReadFile(file), UpdateText("", test::NumberedPalette()));
     EXPECT_EQ(Load(file), test::NumberedPalette());
 }
 
+// What stands in a folder, recursively: each entry's type, mode, owner and content (of a
+// regular file) or target (of a link).
+std::string Snapshot(const fs::path& dir) {
+    std::string out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        out += entry.path().lexically_relative(dir).string() + " " + std::to_string(st.st_mode) +
+               " " + std::to_string(st.st_uid) + ":";
+        if (S_ISREG(st.st_mode))
+            out += ReadFile(entry.path());
+        if (S_ISLNK(st.st_mode))
+            out += fs::read_symlink(entry.path()).string();
+        out += "\n";
+    }
+    return out;
+}
+
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Gives a file to the unprivileged user that DropRoot switches to.
+std::string GiveAway(const fs::path& file) {
+    if (!IsRoot())
+        return "skip: only root can give a file to another user";
+    if (::lchown(file.c_str(), 65534, 65534) != 0)
+        return std::string("skip: lchown: ") + std::strerror(errno);
+    return "";
+}
+
+std::string MakeCharDevice(const fs::path& file) {
+    // The numbers of the null device, but a node of its own in the test's folder.
+    if (::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return std::string("skip: mknod needs root: ") + std::strerror(errno);
+    return "";
+}
+
+std::string MakeSocket(const fs::path& file) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (file.string().size() >= sizeof address.sun_path)
+        return "skip: folder name too long for a socket";
+    std::strcpy(address.sun_path, file.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound ? "" : "skip: cannot bind a socket";
+}
+
+// Something at the settings path that a save must not replace nor write, and the reason
+// it gives. place() prepares the folder as root (or the running user) and returns "" or
+// "skip: why"; asUser rows then save without root's privileges.
+struct RefusalCase {
+    const char* name;
+    std::function<std::string(const fs::path& dir)> place;
+    std::string reason;  // "<dir>" stands for the folder
+    bool asUser = false;
+};
+
+class RefusedSaveTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedSaveTest, LoadsBlackAndLeavesEverythingAsItWas) {
+    TempDir dir;
+    fs::permissions(dir.path(), static_cast<fs::perms>(0755));
+    const fs::path file = dir / "tintalo.ini";
+    const std::string setup = GetParam().place(dir.path());
+    if (!setup.empty())
+        GTEST_SKIP() << setup;
+    const std::string before = Snapshot(dir.path());
+
+    const std::string report = test::InChild([&]() -> std::string {
+        if (GetParam().asUser) {
+            if (std::string drop = test::DropRoot(); !drop.empty())
+                return drop;
+        }
+        std::string result = Load(file) == Colors{} ? "" : "loaded colours | ";
+        try {
+            Save(file, test::NumberedPalette());
+            result += "saved";
+        } catch (const SaveError& e) {
+            result += e.what();
+        }
+        return result;
+    });
+    if (report.starts_with("skip:"))
+        GTEST_SKIP() << report;
+    std::string reason = GetParam().reason;
+    if (const std::size_t at = reason.find("<dir>"); at != std::string::npos)
+        reason.replace(at, 5, dir.path().string());
+    EXPECT_EQ(report, Message(file, reason));
+    EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// The file of a user who gave it a name and a palette in a Windows editor, with a NUL byte.
+std::string NulByteFile(const fs::path& dir) {
+    fs::copy_file(fs::path(TINTALO_PALETTE_FIXTURES) / "nul-byte.ini", dir / "tintalo.ini");
+    return "";
+}
+
+std::string LargeFile(const fs::path& dir) {
+    WriteFile(dir / "tintalo.ini", "[CFarben]\nCFarbe1=1\n");
+    fs::resize_file(dir / "tintalo.ini", kMaxFileSize + 1);
+    return "";
+}
+
+std::string OddUtf16File(const fs::path& dir) {
+    WriteFile(dir / "tintalo.ini", "\xFF\xFE[\0C\0F\0]\0\n"s);
+    return "";
+}
+
+// Writable but not readable: its content cannot be kept.
+std::string WriteOnlyFile(const fs::path& dir) {
+    WriteFile(dir / "tintalo.ini", "[Andere]\nName=Meine Farben\n");
+    fs::permissions(dir / "tintalo.ini", static_cast<fs::perms>(0200));
+    fs::permissions(dir, static_cast<fs::perms>(0777));
+    return IsRoot() ? GiveAway(dir / "tintalo.ini") : "";
+}
+
+std::string ReadOnlyFileOfRoot(const fs::path& dir) {
+    if (!IsRoot())
+        return "skip: this case runs only as root";
+    WriteFile(dir / "tintalo.ini", "[CFarben]\n");
+    fs::permissions(dir / "tintalo.ini", static_cast<fs::perms>(0444));
+    return "";
+}
+
+std::string MakeFifo(const fs::path& file) {
+    return ::mkfifo(file.c_str(), 0666) == 0 ? "" : "skip: mkfifo failed";
+}
+
+// A link to a copy of a system file, somewhere in the test's folder.
+std::string LinkTo(const fs::path& dir, const std::string& content) {
+    fs::create_directory(dir / "etc");
+    WriteFile(dir / "etc" / "passwd", content);
+    fs::create_symlink("etc/passwd", dir / "tintalo.ini");
+    return "";
+}
+
+constexpr std::string_view kPasswd = "root:x:0:0:root:/root:/bin/bash\n";
+
 INSTANTIATE_TEST_SUITE_P(
-    Places, NotASettingsFileTest,
+    Cases, RefusedSaveTest,
     testing::Values(
-        NoFileCase{"Missing", [](const fs::path&) {}},
-        NoFileCase{"BinaryGarbage",
-                   [](const fs::path& f) { WriteFile(f, "[CFarben]\nCFarbe1=1\n\0\x7F\x01"s); }},
-        // Opening a FIFO for reading would wait for a writer; Load must not.
-        NoFileCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
-        NoFileCase{"LargerThanAnySettingsFile",
-                   [](const fs::path& f) {
-                       WriteFile(f, "[CFarben]\nCFarbe1=1\n");
-                       fs::resize_file(f, kMaxFileSize + 1);
-                   }},
-        NoFileCase{"DanglingLink",
-                   [](const fs::path& f) { fs::create_symlink("woanders.ini", f); }}),
+        RefusalCase{"NulByteWithOtherSections", NulByteFile,
+                    "Die Datei enthält ein Nullzeichen und ist damit keine Textdatei; sie wird "
+                    "nicht überschrieben."},
+        RefusalCase{"LargerThanAnySettingsFile", LargeFile,
+                    "Die Datei ist größer als 1 MiB und damit keine Einstellungsdatei; sie wird "
+                    "nicht überschrieben."},
+        RefusalCase{"Utf16WithOddByteCount", OddUtf16File,
+                    "Die Datei ist kein gültiger UTF-16-Text; sie wird nicht überschrieben."},
+        RefusalCase{"WriteOnlyFile", WriteOnlyFile,
+                    "Keine Leseberechtigung für die Datei; ohne ihren Inhalt wird sie nicht "
+                    "überschrieben.",
+                    true},
+        RefusalCase{"ReadOnlyFileAsRoot", ReadOnlyFileOfRoot, "Die Datei ist schreibgeschützt."},
+        RefusalCase{"Fifo", [](const fs::path& dir) { return MakeFifo(dir / "tintalo.ini"); },
+                    "An dieser Stelle steht eine FIFO, keine Datei; es wird nicht "
+                    "ersetzt."},
+        RefusalCase{"CharacterDevice",
+                    [](const fs::path& dir) { return MakeCharDevice(dir / "tintalo.ini"); },
+                    "An dieser Stelle steht ein Gerät, keine Datei; es wird nicht ersetzt."},
+        RefusalCase{"Socket", [](const fs::path& dir) { return MakeSocket(dir / "tintalo.ini"); },
+                    "An dieser Stelle steht ein Socket, keine Datei; es wird nicht ersetzt."},
+        RefusalCase{"DanglingLink",
+                    [](const fs::path& dir) {
+                        fs::create_symlink("woanders.ini", dir / "tintalo.ini");
+                        return "";
+                    },
+                    "Die Verknüpfung zeigt auf „woanders.ini“, keine eigene gewöhnliche Datei; "
+                    "dorthin wird nicht gespeichert."},
+        RefusalCase{"LinkToOwnFileThatHoldsNoPalette",
+                    [](const fs::path& dir) { return LinkTo(dir, std::string(kPasswd)); },
+                    "Die Verknüpfung zeigt auf „<dir>/etc/passwd“, keine Datei mit Farbpaletten; "
+                    "sie wird nicht überschrieben."},
+        RefusalCase{"LinkToAnotherUsersFile",
+                    [](const fs::path& dir) {
+                        LinkTo(dir, "[CFarben]\n");
+                        return GiveAway(dir / "etc" / "passwd");
+                    },
+                    "Die Verknüpfung zeigt auf „etc/passwd“, keine eigene gewöhnliche Datei; "
+                    "dorthin wird nicht gespeichert."},
+        RefusalCase{"LinkToCharacterDevice",
+                    [](const fs::path& dir) {
+                        fs::create_symlink("geraet", dir / "tintalo.ini");
+                        return MakeCharDevice(dir / "geraet");
+                    },
+                    "Die Verknüpfung zeigt auf „geraet“, keine eigene gewöhnliche Datei; dorthin "
+                    "wird nicht gespeichert."},
+        RefusalCase{"LinkToFifo",
+                    [](const fs::path& dir) {
+                        fs::create_symlink("fifo", dir / "tintalo.ini");
+                        return MakeFifo(dir / "fifo");
+                    },
+                    "Die Verknüpfung zeigt auf „fifo“, keine eigene gewöhnliche Datei; dorthin "
+                    "wird nicht gespeichert."}),
     CaseName{});
+
+// The file of the report: a UTF-16 file saved by a Windows editor, with another section.
+TEST(SaveTest, Utf16FileLoadsAndStaysUtf16) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    const fs::path fixtures = TINTALO_PALETTE_FIXTURES;
+    fs::copy_file(fixtures / "utf16le-crlf.ini", file);
+    EXPECT_EQ(Load(file)[0], 255);
+    Save(file, test::NumberedPalette());
+    EXPECT_EQ(ReadFile(file), ReadFile(fixtures / "utf16le-crlf.saved.ini"));
+    EXPECT_EQ(Load(file), test::NumberedPalette());
+}
+
+TEST(SaveTest, QuotedValuesLoadAndKeepTheirQuotes) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    WriteFile(file, "[CFarben]\nCFarbe1=\"255\"\nCFarbe2='65280'\n");
+    EXPECT_EQ(Load(file)[0], 255);
+    EXPECT_EQ(Load(file)[1], 65280);
+    Save(file, test::NumberedPalette());
+    EXPECT_TRUE(ReadFile(file).starts_with("[CFarben]\nCFarbe1=\"1000\"\nCFarbe2='2000'\n"));
+}
+
+// As root, whose writes no permission stops: the owner and the permission bits stay,
+// setuid and setgid are dropped.
+TEST(SaveTest, RootKeepsOwnerAndModeWithoutSetuid) {
+    if (!IsRoot())
+        GTEST_SKIP() << "this case runs only as root";
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    for (const unsigned mode : {0644u, 0620u, 06775u}) {
+        SCOPED_TRACE(mode);
+        WriteFile(file, "[CFarben]\n");
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        Save(file, test::NumberedPalette());
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode & 0777);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(Load(file), test::NumberedPalette());
+    }
+}
 
 TEST(LoadTest, MissingFileIsNotCreated) {
     TempDir dir;
@@ -133,14 +354,6 @@ TEST(SaveTest, WritesThroughSymbolicLinkAndKeepsMode) {
     EXPECT_EQ(Names(dir / "echt"), std::set<std::string>{"paletten.ini"});
 }
 
-TEST(SaveTest, DanglingLinkCreatesItsTarget) {
-    TempDir dir;
-    fs::create_symlink(dir / "neu.ini", dir / "tintalo.ini");
-    Save(dir / "tintalo.ini", test::NumberedPalette());
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "tintalo.ini")));
-    EXPECT_EQ(Load(dir / "neu.ini"), test::NumberedPalette());
-}
-
 TEST(SaveTest, LinkLoopFails) {
     TempDir dir;
     fs::create_symlink("b.ini", dir / "a.ini");
@@ -162,20 +375,37 @@ TEST(SaveTest, CreatesMissingFolders) {
     EXPECT_EQ(Load(file), test::NumberedPalette());
 }
 
+// A save holds a lock on its temporary file until the rename; a file nobody locks was
+// left by a save that was killed, whatever process ids its name holds.
 TEST(SaveTest, RemovesTempFilesOfKilledSavesOnly) {
     TempDir dir;
-    const pid_t dead = ::fork();
-    if (dead == 0)
-        ::_exit(0);
-    ::waitpid(dead, nullptr, 0);
-    const std::string stale = ".tintalo.ini.tmp-" + std::to_string(dead) + "-1";
-    const std::string live = ".tintalo.ini.tmp-1-1";  // pid 1 always runs
-    const std::string unrelated = ".andere.ini.tmp-" + std::to_string(dead) + "-1";
+    const std::string stale = ".tintalo.ini.tmp-killed";
+    const std::string live = ".tintalo.ini.tmp-saving";
+    const std::string unrelated = ".andere.ini.tmp-killed";
     for (const std::string& name : {stale, live, unrelated})
         WriteFile(dir / name, "x");
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        const int fd = ::open((dir / live).c_str(), O_RDONLY);
+        const bool locked = ::flock(fd, LOCK_EX) == 0;
+        (void)!::write(ready[1], locked ? "1" : "0", 1);
+        char c;
+        (void)!::read(done[0], &c, 1);
+        ::_exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, '1');
 
     Save(dir / "tintalo.ini", test::NumberedPalette());
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"tintalo.ini", live, unrelated}));
+    (void)!::write(done[1], "x", 1);
+    ::waitpid(saver, nullptr, 0);
+    for (const int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
 }
 
 // Failures the user can cause. Each runs in a child process that first makes the save fail
@@ -201,6 +431,15 @@ std::string ReadOnlyFolder(const fs::path& dir) {
 
 std::string ReadOnlyFile(const fs::path& dir) {
     fs::permissions(dir / "tintalo.ini", static_cast<fs::perms>(0444));
+    return test::DropRoot();
+}
+
+// Not write-protected: it belongs to somebody else, in a folder this user cannot write.
+std::string OtherUsersFile(const fs::path& dir) {
+    if (!IsRoot())
+        return "skip: only root can make a file of another user";
+    fs::permissions(dir / "tintalo.ini", static_cast<fs::perms>(0644));
+    fs::permissions(dir, static_cast<fs::perms>(0755));
     return test::DropRoot();
 }
 
@@ -263,6 +502,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"ReadOnlyFolder", ReadOnlyFolder, "Keine Schreibberechtigung für den Ordner."},
         FailureCase{"ReadOnlyFile", ReadOnlyFile, "Die Datei ist schreibgeschützt."},
+        FailureCase{"OtherUsersFileInReadOnlyFolder", OtherUsersFile,
+                    "Keine Schreibberechtigung für die Datei."},
         FailureCase{"DiskFull", DiskFull, "Auf dem Datenträger ist kein Platz mehr frei."},
         FailureCase{"ReadOnlyFileSystem", ReadOnlyFileSystem,
                     "Der Datenträger ist schreibgeschützt."}),

@@ -15,6 +15,21 @@ namespace {
 
 using namespace std::string_literals;
 
+// text (UTF-8 or ASCII) as UTF-16 with a byte order mark, little or big endian.
+std::string Utf16(std::u16string_view text, bool little = true) {
+    std::string out;
+    for (const char16_t unit : u"\uFEFF"s + std::u16string(text)) {
+        const char lo = static_cast<char>(unit & 0xFF), hi = static_cast<char>(unit >> 8);
+        out += little ? lo : hi;
+        out += little ? hi : lo;
+    }
+    return out;
+}
+
+std::string Utf16(std::string_view ascii, bool little = true) {
+    return Utf16(std::u16string(ascii.begin(), ascii.end()), little);
+}
+
 // The 48 colours with the given key numbers set and every other swatch 0.
 Colors With(const std::map<int, core::TColor>& keys) {
     Colors colors{};
@@ -76,6 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoFinalLineEnd", "[CFarben]\nCFarbe1=12", {{1, 12}}},
         ParseCase{"ByteOrderMark", "\xEF\xBB\xBF[CFarben]\nCFarbe1=1\n", {{1, 1}}},
         ParseCase{"BinaryGarbage", "[CFarben]\nCFarbe1=1\n\0\x01\xFF"s, {}},
+        ParseCase{"Utf16LittleEndianCrlf",
+                  Utf16(u"[Andere]\r\nName=Meine Farben\r\n[CFarben]\r\nCFarbe1=255\r\n"),
+                  {{1, 255}}},
+        ParseCase{"Utf16BigEndian",
+                  Utf16(u"[cfarben]\nCFarbe2=-2\nCFarbe3=$FF\n", false),
+                  {{2, -2}, {3, 255}}},
+        ParseCase{"Utf16BeyondAsciiAndLoneSurrogate",
+                  Utf16(u"; Grün \U0001F3A8 \xD800 \xDC00\n[CFarben]\nCFarbe1=1\n"),
+                  {{1, 1}}},
+        ParseCase{"Utf16NulCharacter", Utf16(u"[CFarben]\nCFarbe1=1\n\0"s), {}},
+        ParseCase{"Utf16OddByteCount", Utf16(u"[CFarben]\nCFarbe1=1\n") + "\n", {}},
+        ParseCase{
+            "Utf16WithoutByteOrderMarkHasNulBytes", Utf16(u"[CFarben]\nCFarbe1=1\n").substr(2), {}},
+        ParseCase{"QuotedValues",
+                  "[CFarben]\nCFarbe1=\"255\"\nCFarbe2='65280'\n",
+                  {{1, 255}, {2, 65280}}},
         ParseCase{"LineWithoutBreaksIsOneLine", "[CFarben]\rCFarbe1=1\r", {}}),
     CaseName{});
 
@@ -109,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"DollarOnly", "$", 0}, ValueCase{"ZeroXOnly", "0x", 0},
         ValueCase{"BadHexDigit", "$12G4", 0}, ValueCase{"Letters", "rot", 0},
         ValueCase{"SignOnly", "-", 0}, ValueCase{"BlankInside", "12 34", 0},
-        ValueCase{"Fraction", "1.5", 0}, ValueCase{"InlineComment", "255 ; rot", 0}),
+        ValueCase{"Fraction", "1.5", 0}, ValueCase{"InlineComment", "255 ; rot", 0},
+        ValueCase{"DoubleQuoted", "\"255\"", 255}, ValueCase{"SingleQuoted", "'255'", 255},
+        ValueCase{"QuotedHex", "\"$FF8000\"", 0xFF8000},
+        ValueCase{"BlanksInsideQuotes", "\" -7 \"", -7}, ValueCase{"QuotesDoNotMatch", "\"255'", 0},
+        ValueCase{"OnlyOpeningQuote", "\"255", 0}, ValueCase{"TwoPairsOfQuotes", "\"\"255\"\"", 0},
+        ValueCase{"EmptyQuotes", "\"\"", 0}, ValueCase{"LoneQuote", "\"", 0}),
     CaseName{});
 
 // The lines CFarbe<N>=N*1000 (CFarbe7 the system colour of NumberedPalette) of the given
@@ -170,7 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"NewLinesTakeDominantLineEnd", "[CFarben]\r\nCFarbe1=1\nCFarbe2=2\r\n",
                    "[CFarben]\r\nCFarbe1=1000\nCFarbe2=2000\r\n" + KeyLines(3, 48, {}, "\r\n")},
         UpdateCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[CFarben]\nCFarbe1=1\n",
-                   "\xEF\xBB\xBF[CFarben]\nCFarbe1=1000\n" + KeyLines(2, 48)}),
+                   "\xEF\xBB\xBF[CFarben]\nCFarbe1=1000\n" + KeyLines(2, 48)},
+        UpdateCase{
+            "QuotesKept", "[CFarben]\nCFarbe1=\"255\"\nCFarbe2=' 1 '\nCFarbe3=\"\"\n",
+            "[CFarben]\nCFarbe1=\"1000\"\nCFarbe2=' 2000 '\nCFarbe3=\"3000\"\n" + KeyLines(4, 48)},
+        UpdateCase{"Utf16BigEndianStaysSo", Utf16(u"[CFarben]\nCFarbe1=1\n", false),
+                   Utf16("[CFarben]\nCFarbe1=1000\n" + KeyLines(2, 48), false)},
+        UpdateCase{"EmptyUtf16GetsFreshUtf16", Utf16(u""), Utf16("[CFarben]\n" + KeyLines(1, 48))},
+        UpdateCase{"BrokenUtf16GivesFreshFile", Utf16(u"[CFarben]\n") + "x",
+                   "[CFarben]\n" + KeyLines(1, 48)}),
     CaseName{});
 
 // Hand-edited files and the exact bytes saving NumberedPalette() into them gives.
@@ -184,7 +228,41 @@ TEST_P(FixtureTest, SaveKeepsEveryOtherByte) {
     EXPECT_EQ(UpdateText(before, test::NumberedPalette()), after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest, testing::Values("hand-edited", "crlf-lower-case"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureTest,
+                         testing::Values("hand-edited", "crlf-lower-case", "utf16le-crlf"));
+
+TEST(CheckTextTest, NamesWhyTextIsNoSettingsFile) {
+    EXPECT_EQ(CheckText(""), TextFault::kNone);
+    EXPECT_EQ(CheckText(Utf16(u"[CFarben]\r\n")), TextFault::kNone);
+    EXPECT_EQ(
+        CheckText(test::ReadFile(std::filesystem::path(TINTALO_PALETTE_FIXTURES) / "nul-byte.ini")),
+        TextFault::kNulCharacter);
+    EXPECT_EQ(CheckText(Utf16(u"a\0b"s)), TextFault::kNulCharacter);
+    EXPECT_EQ(CheckText(Utf16(u"[CFarben]") + "\n"), TextFault::kOddUtf16);
+}
+
+struct PaletteTextCase {
+    const char* name;
+    std::string text;
+    bool isPalette;
+};
+
+class IsPaletteTextTest : public testing::TestWithParam<PaletteTextCase> {};
+
+TEST_P(IsPaletteTextTest, OnlyEmptyTextOrACFarbenSection) {
+    EXPECT_EQ(IsPaletteText(GetParam().text), GetParam().isPalette);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IsPaletteTextTest,
+    testing::Values(PaletteTextCase{"Empty", "", true},
+                    PaletteTextCase{"OnlyBlankLines", "\xEF\xBB\xBF \r\n\n", true},
+                    PaletteTextCase{"SectionInOtherCase", "; x\n[cfarben]\n", true},
+                    PaletteTextCase{"Utf16Section", Utf16(u"[CFarben]\r\n"), true},
+                    PaletteTextCase{"PasswordFile", "root:x:0:0:root:/root:/bin/bash\n", false},
+                    PaletteTextCase{"OtherSectionsOnly", "[Andere]\nCFarbe1=1\n", false},
+                    PaletteTextCase{"NulByte", "[CFarben]\n\0"s, false}),
+    CaseName{});
 
 TEST(FixtureValuesTest, HandEditedFileReadsItsOwnSectionOnly) {
     const std::string text =

@@ -41,20 +41,14 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SettingsPathTest, WritableExecutableFolderHoldsTheFile) {
-    TempDir exeDir;
-    EnvVar xdg("XDG_CONFIG_HOME", "/nirgends");
-    EXPECT_EQ(SettingsPathFor(exeDir.path()), exeDir / "tintalo.ini");
-}
-
 TEST(SettingsPathTest, RunningExecutableIgnoresCurrentFolder) {
     TempDir elsewhere;
     const fs::path before = fs::current_path();
     fs::current_path(elsewhere.path());
-    const fs::path path = SettingsPath();
+    const SettingsFiles files = SettingsPath();
     fs::current_path(before);
-    // The test binary sits in a writable build folder.
-    EXPECT_EQ(path, fs::canonical("/proc/self/exe").parent_path() / "tintalo.ini");
+    // The test binary is a portable copy in a writable build folder.
+    EXPECT_EQ(files, SettingsFiles(fs::canonical("/proc/self/exe").parent_path() / "tintalo.ini"));
 }
 
 struct ConfigCase {
@@ -64,10 +58,9 @@ struct ConfigCase {
     const char* expectedUnderHome;
 };
 
-class ConfigFolderTest : public testing::TestWithParam<ConfigCase> {};
+class ConfigHomeTest : public testing::TestWithParam<ConfigCase> {};
 
-// An executable folder that does not exist is not writable either.
-TEST_P(ConfigFolderTest, UnwritableExecutableFolderUsesConfigFolder) {
+TEST_P(ConfigHomeTest, FollowsXdgConfigHomeWhenAbsolute) {
     TempDir home;
     const ConfigCase& row = GetParam();
     std::string xdgValue;
@@ -76,35 +69,123 @@ TEST_P(ConfigFolderTest, UnwritableExecutableFolderUsesConfigFolder) {
     }
     EnvVar homeVar("HOME", home.path().c_str());
     EnvVar xdg("XDG_CONFIG_HOME", row.xdgConfigHome != nullptr ? xdgValue.c_str() : nullptr);
-    EXPECT_EQ(SettingsPathFor(home / "fehlt"), home / row.expectedUnderHome);
+    EXPECT_EQ(ConfigHome(), home / row.expectedUnderHome);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, ConfigFolderTest,
-    testing::Values(ConfigCase{"XdgConfigHome", "eigene", true, "eigene/tintalo/tintalo.ini"},
-                    ConfigCase{"NoXdgConfigHome", nullptr, false, ".config/tintalo/tintalo.ini"},
-                    ConfigCase{"EmptyXdgConfigHome", "", false, ".config/tintalo/tintalo.ini"},
-                    ConfigCase{"RelativeXdgConfigHomeIgnored", "eigene", false,
-                               ".config/tintalo/tintalo.ini"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Environments, ConfigHomeTest,
+                         testing::Values(ConfigCase{"XdgConfigHome", "eigene", true, "eigene"},
+                                         ConfigCase{"NoXdgConfigHome", nullptr, false, ".config"},
+                                         ConfigCase{"EmptyXdgConfigHome", "", false, ".config"},
+                                         ConfigCase{"RelativeXdgConfigHomeIgnored", "eigene", false,
+                                                    ".config"}),
+                         CaseName{});
 
-// An installed program: the folder exists but this user may not write into it.
-TEST(SettingsPathTest, ReadOnlyExecutableFolderUsesConfigFolder) {
+// Where an executable in <prefix>/bin loads and saves its palettes.
+enum class Install { kPortable, kDesktopEntry, kRecordedPrefix };
+enum class Who { kAnyone, kUser, kRoot };
+
+struct LocationCase {
+    const char* name;
+    Install install;
+    bool folderWritable;  // for everyone; root may write into any folder
+    bool userFile;        // <config>/tintalo/tintalo.ini exists
+    bool besideFile;      // <prefix>/bin/tintalo.ini exists
+    bool home;            // the user's configuration folder is known
+    Who who;
+    const char* load;  // "beside" or "user"
+    const char* save;
+};
+
+class LocationTest : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(LocationTest, LoadsAndSavesWhereTheRuleSays) {
+    const LocationCase& row = GetParam();
     TempDir root;
-    const fs::path exeDir = root / "bin";
-    fs::create_directory(exeDir);
-    fs::permissions(root.path(), fs::perms::all);
-    fs::permissions(exeDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
-    EnvVar xdg("XDG_CONFIG_HOME", (root / "config").c_str());
-    const std::string answer = test::InChild([&] {
-        const std::string setup = test::DropRoot();
-        return setup.empty() ? SettingsPathFor(exeDir).string() : setup;
+    fs::permissions(root.path(), static_cast<fs::perms>(0755));
+    const fs::path exeDir = root / "prefix" / "bin";
+    const fs::path config = root / "config";
+    fs::create_directories(exeDir);
+    fs::create_directories(config / "tintalo");
+    if (row.install == Install::kDesktopEntry) {
+        fs::create_directories(root / "prefix" / "share" / "applications");
+        test::WriteFile(root / "prefix" / "share" / "applications" / "de.korvanet.Tintalo.desktop",
+                        "[Desktop Entry]\n");
+    }
+    const fs::path recorded =
+        row.install == Install::kRecordedPrefix ? exeDir : root / "anderswo" / "bin";
+    if (row.userFile)
+        test::WriteFile(config / "tintalo" / "tintalo.ini", "[CFarben]\n");
+    if (row.besideFile)
+        test::WriteFile(exeDir / "tintalo.ini", "[CFarben]\n");
+    fs::permissions(exeDir, static_cast<fs::perms>(row.folderWritable ? 0777 : 0555));
+
+    const std::string answer = test::InChild([&]() -> std::string {
+        if (row.who == Who::kRoot && ::geteuid() != 0)
+            return "skip: this case runs only as root";
+        if (row.who == Who::kUser) {
+            if (std::string setup = test::DropRoot(); !setup.empty())
+                return setup;
+        }
+        const SettingsFiles files =
+            SettingsFilesFor(exeDir, row.home ? config : fs::path(), recorded);
+        auto where = [&](const fs::path& file) -> std::string {
+            if (file == exeDir / "tintalo.ini")
+                return "beside";
+            if (file == config / "tintalo" / "tintalo.ini")
+                return "user";
+            return file.string();
+        };
+        return where(files.load) + " | " + where(files.save);
     });
     if (answer.starts_with("skip:"))
         GTEST_SKIP() << answer;
-    EXPECT_EQ(answer, (root / "config" / "tintalo" / "tintalo.ini").string());
+    EXPECT_EQ(answer, std::string(row.load) + " | " + row.save);
+}
+
+constexpr auto kPortable = Install::kPortable;
+constexpr auto kDesktop = Install::kDesktopEntry;
+constexpr auto kRecorded = Install::kRecordedPrefix;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, LocationTest,
+    testing::Values(
+        // name, install, folder writable, user file, file beside, home, who: load | save
+        LocationCase{"PortableWritableKeepsItsFile", kPortable, true, true, true, true,
+                     Who::kAnyone, "beside", "beside"},
+        LocationCase{"PortableWritableWithoutAnyFile", kPortable, true, false, false, true,
+                     Who::kAnyone, "beside", "beside"},
+        LocationCase{"PortableReadOnlyShowsShippedPalette", kPortable, false, false, true, true,
+                     Who::kUser, "beside", "user"},
+        LocationCase{"PortableReadOnlyUserFileWins", kPortable, false, true, true, true, Who::kUser,
+                     "user", "user"},
+        LocationCase{"PortableReadOnlyWithoutAnyFile", kPortable, false, false, false, true,
+                     Who::kUser, "user", "user"},
+        LocationCase{"PortableReadOnlyFolderWritableForRoot", kPortable, false, true, true, true,
+                     Who::kRoot, "beside", "beside"},
+        LocationCase{"PortableWithoutHomeStaysBeside", kPortable, false, false, false, false,
+                     Who::kUser, "beside", "beside"},
+        LocationCase{"InstalledByDesktopEntryInWritableFolder", kDesktop, true, false, false, true,
+                     Who::kAnyone, "user", "user"},
+        LocationCase{"InstalledByDesktopEntryShowsShippedPalette", kDesktop, true, false, true,
+                     true, Who::kAnyone, "beside", "user"},
+        LocationCase{"InstalledByDesktopEntryUserFileWins", kDesktop, true, true, true, true,
+                     Who::kAnyone, "user", "user"},
+        LocationCase{"InstalledAtRecordedPrefixAsRoot", kRecorded, true, false, false, true,
+                     Who::kRoot, "user", "user"},
+        LocationCase{"InstalledAtRecordedPrefixShowsShippedPalette", kRecorded, false, false, true,
+                     true, Who::kUser, "beside", "user"}),
+    CaseName{});
+
+// A folder named bin is not enough: without our desktop entry beside it, a copy is portable.
+TEST(IsInstalledTest, NeedsDesktopEntryOrRecordedFolder) {
+    TempDir root;
+    fs::create_directories(root / "usb" / "bin");
+    fs::create_directories(root / "usb" / "share" / "applications");
+    test::WriteFile(root / "usb" / "share" / "applications" / "andere.desktop", "");
+    EXPECT_FALSE(IsInstalled(root / "usb" / "bin", root / "prefix" / "bin"));
+    EXPECT_FALSE(IsInstalled(root / "usb" / "bin", fs::path()));
+    EXPECT_TRUE(IsInstalled(root / "usb" / "bin", root / "usb" / "bin"));
+    EXPECT_TRUE(IsInstalled(root / "usb" / "bin", root / "usb" / "share" / ".." / "bin"));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The default way failures are shown: a modal box, one at a time, opened from the event loop
 // once no mouse button is held.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+#include <filesystem>
 
 #include "tests/ui/WindowTest.h"
 
@@ -26,6 +30,12 @@ protected:
                     continue;
                 box->setProperty("seen", true);
                 shown.append(box->text());
+                // Whether the box's label takes its text as markup.
+                const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                const Qt::TextFormat format = label ? label->textFormat() : box->textFormat();
+                const QString text = label ? label->text() : box->text();
+                asMarkup.append(format == Qt::RichText ||
+                                (format == Qt::AutoText && Qt::mightBeRichText(text)));
                 buttonsWhenShown.append(QGuiApplication::mouseButtons());
                 QTimer::singleShot(300, box, &QMessageBox::accept);
             }
@@ -44,6 +54,7 @@ protected:
     QTimer poll;
     QStringList shown;
     QList<Qt::MouseButtons> buttonsWhenShown;
+    QList<bool> asMarkup;
 };
 
 TEST_F(MessageBoxTest, AFailingHeldScrollBarShowsOneBoxAfterTheRelease) {
@@ -69,6 +80,21 @@ TEST_F(MessageBoxTest, AFailingHeldScrollBarShowsOneBoxAfterTheRelease) {
     EXPECT_EQ(buttonsWhenShown, QList<Qt::MouseButtons>{Qt::NoButton});
     // Released, the bar stepped no further behind the box.
     EXPECT_EQ(bar("ScrollBarGruen")->value(), held);
+}
+
+TEST_F(MessageBoxTest, AFolderNameWithMarkupIsShownAsItIs) {
+    const std::filesystem::path folder =
+        std::filesystem::path(settingsDir.path().toStdString()) / "<h1><u>Festplatte defekt";
+    const std::filesystem::path file = folder / "tintalo.ini";
+    // A folder where the file belongs makes the save fail.
+    std::filesystem::create_directories(file);
+    TForm1 window(file);
+    window.findChild<QPushButton*>("Button1")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
+    const std::string expected = "Die Farbpaletten konnten nicht in „" + file.string() +
+                                 "“ gespeichert werden: An dieser Stelle steht ein Ordner.";
+    EXPECT_EQ(shown.front().toStdString(), expected);
+    EXPECT_EQ(asMarkup, QList<bool>{false});
 }
 
 }  // namespace
