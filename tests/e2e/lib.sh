@@ -94,6 +94,20 @@ wait_exit() {
     wait "$1" || STATUS=$?
 }
 
+# Prints "PID NAME" of every process that runs with this test's DISPLAY but was not started by
+# the test itself: what the program left behind (a bus daemon it had started, say).
+leftover_processes() {
+    local f pid
+    for f in /proc/[0-9]*/environ; do
+        pid=${f#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+        [[ " ${E2E_PIDS[*]} " == *" $pid "* ]] && continue
+        grep -qzx "DISPLAY=$DISPLAY" "$f" 2>/dev/null || continue
+        echo "$pid $(cat "/proc/$pid/comm" 2>/dev/null)"
+    done
+}
+
 # Prints the id of the first visible window whose name matches the regex $1; fails early when
 # process $2 (if given) ends first.
 wait_window() {

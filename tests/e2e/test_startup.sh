@@ -84,4 +84,8 @@ for i in 0 1 2 3 4 5; do
     done
 done
 close_box
+# Nothing the program started outlives it.
+sleep 0.3
+left=$(leftover_processes)
+[ -z "$left" ] || fail "processes left running after the program ended: $left"
 echo "PASS"
