@@ -194,7 +194,7 @@ std::string RenameReason(int error) {
         case EPERM:
             return "Keine Berechtigung, die Datei zu ersetzen.";
         case EBUSY:
-            return "Die Datei ist in Benutzung und kann nicht ersetzt werden.";
+            return "Die Datei ist eingehängt oder in Benutzung und kann nicht ersetzt werden.";
         default:
             return Reason(error);
     }
