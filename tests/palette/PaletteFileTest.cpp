@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "wird nicht gespeichert."}),
     CaseName{});
 
-// The file of the report: a UTF-16 file saved by a Windows editor, with another section.
+// A UTF-16 file as a Windows editor saves it ("Unicode"), with another section.
 TEST(SaveTest, Utf16FileLoadsAndStaysUtf16) {
     TempDir dir;
     const fs::path file = dir / "tintalo.ini";
