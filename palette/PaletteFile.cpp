@@ -194,7 +194,7 @@ std::string RenameReason(int error) {
         case EPERM:
             return "Keine Berechtigung, die Datei zu ersetzen.";
         case EBUSY:
-            return "Die Datei ist in Benutzung und kann nicht ersetzt werden.";
+            return "Die Datei ist eingehängt oder in Benutzung und kann nicht ersetzt werden.";
         default:
             return Reason(error);
     }
@@ -365,7 +365,8 @@ Target FindTarget(const fs::path& file) {
     }
     if (!S_ISLNK(link.st_mode)) {
         if (!S_ISREG(link.st_mode))
-            throw SaveError(file, KindReason(link.st_mode), EINVAL);
+            throw SaveError(file, KindReason(link.st_mode),
+                            S_ISDIR(link.st_mode) ? EISDIR : EINVAL);
         target.st = link;
         return target;
     }
@@ -390,10 +391,6 @@ Target FindTarget(const fs::path& file) {
     const fs::path resolved(real);
     return {resolved.parent_path(), resolved.filename().string(), realSt, true};
 }
-
-}  // namespace
-
-namespace {
 
 std::string SaveMessage(const fs::path& file, std::string_view reason) {
     std::string message = "Die Farbpaletten konnten nicht in „";

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "wird nicht gespeichert."}),
     CaseName{});
 
-// The file of the report: a UTF-16 file saved by a Windows editor, with another section.
+// A UTF-16 file as a Windows editor saves it ("Unicode"), with another section.
 TEST(SaveTest, Utf16FileLoadsAndStaysUtf16) {
     TempDir dir;
     const fs::path file = dir / "tintalo.ini";
@@ -460,6 +460,18 @@ std::string ReadOnlyFileSystem(const fs::path& dir) {
     return "";
 }
 
+// The file is a mount point (a file bound over it): it can be written but not replaced.
+std::string FileMountedOver(const fs::path& dir) {
+    if (std::string setup = test::PrivateMounts(); !setup.empty())
+        return setup;
+    const fs::path source = dir.parent_path() / (dir.filename().string() + "-quelle");
+    WriteFile(source, kOldText);
+    const bool bound =
+        ::mount(source.c_str(), (dir / "tintalo.ini").c_str(), nullptr, MS_BIND, nullptr) == 0;
+    fs::remove(source);
+    return bound ? "" : std::string("skip: cannot bind a file: ") + std::strerror(errno);
+}
+
 struct FailureCase {
     const char* name;
     std::string (*provoke)(const fs::path& dir);
@@ -504,6 +516,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReadOnlyFile", ReadOnlyFile, "Die Datei ist schreibgeschützt."},
         FailureCase{"OtherUsersFileInReadOnlyFolder", OtherUsersFile,
                     "Keine Schreibberechtigung für die Datei."},
+        FailureCase{"FileMountedOver", FileMountedOver,
+                    "Die Datei ist eingehängt oder in Benutzung und kann nicht ersetzt werden."},
         FailureCase{"DiskFull", DiskFull, "Auf dem Datenträger ist kein Platz mehr frei."},
         FailureCase{"ReadOnlyFileSystem", ReadOnlyFileSystem,
                     "Der Datenträger ist schreibgeschützt."}),

@@ -42,13 +42,16 @@ private:
 };
 
 TEST(SettingsPathTest, RunningExecutableIgnoresCurrentFolder) {
+    const fs::path exeDir = fs::canonical("/proc/self/exe").parent_path();
+    if (::access(exeDir.c_str(), W_OK | X_OK) != 0)
+        GTEST_SKIP() << "the build folder is not writable for this user";
     TempDir elsewhere;
     const fs::path before = fs::current_path();
     fs::current_path(elsewhere.path());
     const SettingsFiles files = SettingsPath();
     fs::current_path(before);
     // The test binary is a portable copy in a writable build folder.
-    EXPECT_EQ(files, SettingsFiles(fs::canonical("/proc/self/exe").parent_path() / "tintalo.ini"));
+    EXPECT_EQ(files, SettingsFiles(exeDir / "tintalo.ini"));
 }
 
 struct ConfigCase {

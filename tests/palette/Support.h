@@ -104,20 +104,29 @@ inline bool WriteProcFile(const char* file, const std::string& text) {
     return ok;
 }
 
-// Mounts an empty tmpfs of `size` over dir in a mount namespace of this process alone;
+// Gives this process a mount namespace of its own, where mounts change nothing outside;
 // returns "" or "skip: why". Meant for a child of InChild.
-inline std::string MountTmpfs(const fs::path& dir, const char* size) {
+inline std::string PrivateMounts() {
     if (::unshare(CLONE_NEWNS) != 0) {
         const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
             !WriteProcFile("/proc/self/setgroups", "deny") ||
             !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
             !WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1")) {
-            return "skip: no mount namespace for a small file system";
+            return "skip: no mount namespace of our own";
         }
     }
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) != 0) {
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: cannot make mounts private: ") + std::strerror(errno);
+    return "";
+}
+
+// Mounts an empty tmpfs of `size` over dir in a mount namespace of this process alone;
+// returns "" or "skip: why". Meant for a child of InChild.
+inline std::string MountTmpfs(const fs::path& dir, const char* size) {
+    if (std::string setup = PrivateMounts(); !setup.empty())
+        return setup;
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) != 0) {
         return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
     }
     return "";

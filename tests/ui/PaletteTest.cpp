@@ -55,6 +55,26 @@ TEST_F(PaletteTest, SavedPalettesComeBackInANewWindow) {
     EXPECT_EQ(Swatches(reopened), saved);
 }
 
+// An installed program shows the palette shipped beside it and saves into the user's file.
+TEST_F(PaletteTest, ShippedPaletteShowsAndTheSaveGoesToTheUsersFile) {
+    const std::filesystem::path dir = settingsDir.path().toStdString();
+    const std::filesystem::path shipped = dir / "bin" / "tintalo.ini";
+    const std::filesystem::path user = dir / "config" / "tintalo" / "tintalo.ini";
+    std::filesystem::create_directories(shipped.parent_path());
+    const std::string shippedText = "[CFarben]\nCFarbe1=255\nCFarbe48=65280\n";
+    std::ofstream(shipped, std::ios::binary) << shippedText;
+
+    TForm1 window(palette::SettingsFiles(shipped, user));
+    EXPECT_EQ(Swatches(window)[0], 255);
+    EXPECT_EQ(Swatches(window)[47], 65280);
+    window.findChild<TShape*>("CFarbe2")->setBrushColor(kButtonFace);
+    window.findChild<QPushButton*>("Button1")->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(palette::Load(user), Swatches(window));
+    std::ifstream in(shipped, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), shippedText);
+}
+
 TEST_F(PaletteTest, SavingTwiceWritesTheSameBytes) {
     FillSwatches();
     PressSave();
