@@ -330,11 +330,15 @@ void TForm1::RGBWertumwandlung() {
         }
     }
     // A clamped value whose bar is already there runs no cascade; the edit would keep showing
-    // the typed number, and the next cascade would take its low eight bits.
+    // the typed number ("300" beside a bar at 255, "007" beside one at 7), and the next cascade
+    // would take its low eight bits.
+    bool rewritten = false;
     for (int i = 0; i < 3; ++i) {
         const QString position = QString::number(bars[i]->value());
-        if (values[i] == bars[i]->value() && edits[i]->text() != position)
+        if (values[i] == bars[i]->value() && edits[i]->text() != position) {
             edits[i]->setText(position);
+            rewritten = true;
+        }
     }
     bool moved = false;
     for (int i = 0; i < 3; ++i) {
@@ -349,9 +353,10 @@ void TForm1::RGBWertumwandlung() {
     }
     if (failure)
         std::rethrow_exception(failure);
-    // The channels were mended without a change of position: the displays still show what
-    // they showed when a handler stopped at a channel text.
-    if (!moved && displaysStale_)
+    // The channels were mended without a change of position: the displays still show what a
+    // cascade made of the typed text, or what they showed when a handler stopped at a channel
+    // text. A moved bar has run the cascade on the mended texts already.
+    if (!moved && (rewritten || displaysStale_))
         Cascade(ScrollBarBlau, AnzeigeRGBBlau);
 }
 
