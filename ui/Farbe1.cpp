@@ -87,6 +87,8 @@ TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
     }
     AnzeigeRGBVoll->hide();
     AnzeigeTColor->hide();
+    // The keys change the colour at once: the red channel's bar has the focus at start.
+    ScrollBarRot->setFocus(Qt::OtherFocusReason);
 
     Connect();
     ui::Guard([this] { CFarbenLaden(); });

@@ -1,11 +1,15 @@
 #include "ui/Layout.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "ui/TColorBox.h"
 #include "ui/TJvZoom.h"
@@ -350,6 +354,54 @@ std::vector<ControlRow> MakeLayout() {
     return rows;
 }
 
+// A scroll bar that is a tab stop and steps with the keys of the desktop the window was made
+// for: Left and Up a small step down, Right and Down a small step up, Page Up and Page Down a
+// large step, Home and End to the ends. The focused bar shows a focus frame round its thumb.
+class KeyScrollBar : public QScrollBar {
+public:
+    explicit KeyScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const std::pair<int, SliderAction> keys[] = {
+            {Qt::Key_Left, SliderSingleStepSub},  {Qt::Key_Up, SliderSingleStepSub},
+            {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
+            {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
+            {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
+        };
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            event->ignore();
+            return;
+        }
+        for (const auto& [key, action] : keys) {
+            if (event->key() == key) {
+                triggerAction(action);
+                event->accept();
+                return;
+            }
+        }
+        event->ignore();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect =
+            style()
+                ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
+                .adjusted(2, 2, -2, -2);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+};
+
 QFrame* MakeFrame(QWidget* parent, QFrame::Shadow shadow) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | shadow);
@@ -389,7 +441,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
             return shape;
         }
         case Kind::ScrollBar: {
-            auto* bar = new QScrollBar(Qt::Horizontal, parent);
+            auto* bar = new KeyScrollBar(parent);
             bar->setRange(row.minimum, row.maximum);
             bar->setValue(row.value);
             bar->setSingleStep(1);
@@ -456,6 +508,52 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
     return nullptr;
 }
 
+// Chains the controls that take the keyboard focus in reading order: area by area (the raised
+// frames, top to bottom, then left to right), within an area row by row, each row left to right.
+void ChainInReadingOrder(QWidget& form, const std::vector<ControlRow>& rows) {
+    std::vector<QRect> areas;
+    for (const ControlRow& row : rows) {
+        if (row.kind == Kind::RaisedFrame)
+            areas.push_back(row.geometry);
+    }
+    std::stable_sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    });
+    struct Stop {
+        QWidget* widget;
+        int area;
+        QPoint centre;  // in the window
+        int row = 0;
+    };
+    std::vector<Stop> stops;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->window() != &form || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QPoint centre = w->mapTo(&form, w->rect().center());
+        const auto area = std::find_if(areas.begin(), areas.end(),
+                                       [centre](const QRect& a) { return a.contains(centre); });
+        stops.push_back({w, static_cast<int>(area - areas.begin()), centre});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.area, a.centre.y()) < std::pair(b.area, b.centre.y());
+    });
+    // Controls of one row differ a little in height: centres this close to the row's first
+    // control share its row.
+    constexpr int kRowSlack = 4;
+    for (std::size_t i = 1, first = 0; i < stops.size(); ++i) {
+        const bool sameRow = stops[i].area == stops[first].area &&
+                             stops[i].centre.y() - stops[first].centre.y() <= kRowSlack;
+        stops[i].row = stops[i - 1].row + (sameRow ? 0 : 1);
+        if (!sameRow)
+            first = i;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.row, a.centre.x()) < std::pair(b.row, b.centre.x());
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
 }  // namespace
 
 const std::vector<ControlRow>& MainWindowLayout() {
@@ -484,4 +582,5 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             }
         }
     }
+    ChainInReadingOrder(form, rows);
 }

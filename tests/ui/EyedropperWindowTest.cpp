@@ -54,6 +54,8 @@ TEST_F(EyedropperWindowTest, OtherButtonsAndMovesWithoutAPickChangeNothing) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Press(button);
         EXPECT_FALSE(zoom->active());
+        // QTest remembers held buttons across tests; a later click would come with this one.
+        QTest::mouseRelease(zoom, button, {}, QPoint(20, 20));
     }
     form->FormMouseMove(QPointF(40, 50));
     ReleaseOnWindow();
