@@ -1,15 +1,19 @@
 #include "ui/Layout.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <utility>
 
 #include "ui/TColorBox.h"
 #include "ui/TJvZoom.h"
@@ -402,6 +406,32 @@ protected:
     }
 };
 
+// An edit for a channel value: up to three digits, typed in insert mode. A click that brings
+// the focus puts the caret after the digits, Tab selects them (so typing replaces them);
+// further clicks place the caret where they land.
+class ChannelEdit : public QLineEdit {
+public:
+    explicit ChannelEdit(QWidget* parent) : QLineEdit(parent) {
+        setMaxLength(3);
+        setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        caretToEnd_ = event->reason() == Qt::MouseFocusReason;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        if (std::exchange(caretToEnd_, false) && !hasSelectedText())
+            end(false);
+    }
+
+private:
+    bool caretToEnd_ = false;
+};
+
 QFrame* MakeFrame(QWidget* parent, QFrame::Shadow shadow) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | shadow);
@@ -449,8 +479,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
             return bar;
         }
         case Kind::ChannelEdit: {
-            auto* edit = new QLineEdit(parent);
-            edit->setInputMask(QStringLiteral("000; "));
+            auto* edit = new ChannelEdit(parent);
             edit->setText(row.text);
             return edit;
         }

@@ -111,4 +111,48 @@ TEST_F(KeyboardTest, AClickOnABarEndsTheEditingOfAChannelEdit) {
     EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(255, 1, 0));
 }
 
+// Digits typed into a channel edit are inserted after those shown, up to three; no blank
+// placeholder takes them apart.
+TEST_F(KeyboardTest, TypingIntoAChannelEdit) {
+    struct Case {
+        const char* name;
+        const char* shown;
+        int clickAt;  // x of a click that brings the focus, -1: Tab
+        const char* keys;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ClickInTheMiddle", "5", 13, "200", "520"},
+        {"ClickAtTheLeftEdge", "5", 2, "7", "57"},
+        {"ThreeDigitsAtMost", "12", 13, "345", "123"},
+        {"TabSelectsTheDigits", "5", -1, "200", "200"},
+        {"NoSignsOrLetters", "0", -1, "-a 9", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QLineEdit* red = edit("AnzeigeRGBRot");
+        red->setText(c.shown);
+        if (c.clickAt < 0) {
+            get("ScrollBarRot")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(Focused(), "AnzeigeRGBRot");
+        } else {
+            const QPoint at = red->mapTo(form.get(), QPoint(c.clickAt, red->height() / 2));
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(red->cursorPosition(), red->text().size()) << "caret after the digits";
+        }
+        QTest::keyClicks(red, c.keys);
+        EXPECT_EQ(text("AnzeigeRGBRot"), c.expected);
+    }
+
+    // In an edit that has the focus a click places the caret, so a digit can be mended.
+    QLineEdit* green = edit("AnzeigeRGBGruen");
+    green->setText("123");
+    const QPoint at = green->mapTo(form.get(), QPoint(2, green->height() / 2));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at, 500);
+    EXPECT_EQ(green->cursorPosition(), 0);
+}
+
 }  // namespace
