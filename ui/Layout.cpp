@@ -406,6 +406,40 @@ protected:
     }
 };
 
+// Paints an edit's selection only while the edit has the focus, as the desktop the window was
+// made for does: the cascade selects the HTML code, which must not look selected while another
+// control is being used. The selection itself is kept and shows again with the focus.
+class SelectionWithFocusOnly : public QObject {
+public:
+    explicit SelectionWithFocusOnly(QLineEdit* edit) : QObject(edit), shown_(edit->palette()) {
+        hidden_ = shown_;
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            hidden_.setColor(group, QPalette::Highlight, shown_.color(group, QPalette::Base));
+            hidden_.setColor(group, QPalette::HighlightedText, shown_.color(group, QPalette::Text));
+        }
+        edit->setPalette(edit->hasFocus() ? shown_ : hidden_);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            edit->setPalette(shown_);
+        } else if (event->type() == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            // A context menu of the edit works on the selection: it stays visible meanwhile.
+            edit->setPalette(hidden_);
+        }
+        return false;
+    }
+
+private:
+    QPalette shown_;
+    QPalette hidden_;
+};
+
 // An edit for a channel value: up to three digits, typed in insert mode. A click that brings
 // the focus puts the caret after the digits, Tab selects them (so typing replaces them);
 // further clicks place the caret where they land.
@@ -602,6 +636,8 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             control->setToolTip(row.hint);
         if (row.cursor != Qt::ArrowCursor)
             control->setCursor(row.cursor);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            new SelectionWithFocusOnly(edit);
         // Only the swatch drop targets take drops (Qt's edits would take dropped text).
         control->setAcceptDrops(TakesDrops(row.drag));
         if (row.drag != Drag::None) {

@@ -155,4 +155,45 @@ TEST_F(KeyboardTest, TypingIntoAChannelEdit) {
     EXPECT_EQ(green->cursorPosition(), 0);
 }
 
+// How many pixels of an edit show the selection colour.
+int SelectionPixels(QLineEdit* edit) {
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage image = edit->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == highlight;
+    }
+    return count;
+}
+
+// The cascade selects the HTML code; like every selection it shows only while its edit has the
+// focus, also while another window is active.
+TEST_F(KeyboardTest, ASelectionShowsOnlyWhileItsEditHasTheFocus) {
+    QLineEdit* html = edit("AnzeigeHTMLVoll");
+    QLineEdit* contrast = edit("FarbePal1");
+    get("ScrollBarRot")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    contrast->selectAll();
+    ASSERT_EQ(html->selectedText(), "#FF0000");
+    EXPECT_EQ(SelectionPixels(html), 0);
+    EXPECT_EQ(SelectionPixels(contrast), 0);
+
+    for (QLineEdit* e : {contrast, html}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setFocus(Qt::OtherFocusReason);
+        EXPECT_GT(SelectionPixels(e), 20);
+    }
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(html->selectedText(), "#FF0000");
+    EXPECT_EQ(SelectionPixels(html), 0);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_GT(SelectionPixels(html), 20);
+}
+
 }  // namespace
