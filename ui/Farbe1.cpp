@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -479,6 +480,7 @@ void TForm1::UseScreen(platform::Screen* screen) {
             .setSwatch = [this](TColor c) { AnzeigeFarbe->setBrushColor(c); },
             .setColor = [this](TColor c) { setColorFromOutside(c); },
             .showMessage = [](const QString& text) { ui::Report(text); },
+            .currentColor = [this] { return currentColor(); },
         },
         screen);
 }
@@ -493,6 +495,22 @@ void TForm1::FormMouseMove(QPointF globalPosition) {
 
 void TForm1::FormMouseUp() {
     eyedropper_->release();
+}
+
+bool TForm1::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    // During a pick the window holds the keyboard: no key reaches a control.
+    if (key && eyedropper_ && eyedropper_->picking()) {
+        if (type == QEvent::KeyPress) {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            ui::Guard([this, k = press->key(), m = press->modifiers()] { eyedropper_->key(k, m); });
+        }
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
