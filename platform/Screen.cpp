@@ -60,6 +60,17 @@ public:
 
     QPoint CursorPos() override { return LogicalToDevice(QCursor::pos()); }
 
+    void SetCursorPos(QPoint p) override {
+        QScreen* screen = ScreenNear(p, DeviceGeometry);
+        if (!screen)
+            return;
+        // The logical point nearest to the middle of the device pixel.
+        const QPointF origin = screen->geometry().topLeft();
+        const QPointF middle = QPointF(p) + QPointF(0.5, 0.5);
+        QCursor::setPos(screen,
+                        (origin + (middle - origin) / screen->devicePixelRatio()).toPoint());
+    }
+
     QPoint ToDevice(QPointF logical) const override { return LogicalToDevice(logical); }
 
     std::optional<core::TColor> PixelAt(QPoint p) override {

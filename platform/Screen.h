@@ -30,6 +30,8 @@ public:
     virtual bool CanRead() const = 0;
     // The cursor's hot spot.
     virtual QPoint CursorPos() = 0;
+    // Moves the cursor's hot spot to p.
+    virtual void SetCursorPos(QPoint p) = 0;
     // The device pixel under a global position in Qt's logical coordinates, such as a mouse
     // event's globalPosition().
     virtual QPoint ToDevice(QPointF logical) const = 0;

@@ -108,6 +108,15 @@ QPoint XcbScreen::CursorPos() {
     return lastCursor_;
 }
 
+void XcbScreen::SetCursorPos(QPoint p) {
+    if (!usable_)
+        return;
+    xcb_warp_pointer(connection_, XCB_WINDOW_NONE, root_, 0, 0, 0, 0,
+                     static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y()));
+    xcb_flush(connection_);
+    lastCursor_ = p;
+}
+
 QPoint XcbScreen::ToDevice(QPointF logical) const {
     const QPoint computed = LogicalToDevice(logical);
     if (!eventPointer_)

@@ -25,6 +25,7 @@ public:
     // False under XWayland, where the root window shows none of the Wayland windows.
     bool CanRead() const override;
     QPoint CursorPos() override;
+    void SetCursorPos(QPoint p) override;
     // Qt rounds an event's position to whole logical pixels, which on a scaled screen can be
     // a neighbour of the device pixel under the pointer; the X server's own position of the
     // latest pointer event tells that pixel when it agrees with `logical`.

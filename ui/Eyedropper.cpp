@@ -28,14 +28,18 @@ void Eyedropper::press(Qt::MouseButton button) {
     zoom_->setCacheOnDeactivate(true);
     picking_ = true;
     picked_.reset();
+    before_ = hooks_.currentColor ? std::optional(hooks_.currentColor()) : std::nullopt;
     capture(true);
 }
 
 void Eyedropper::move(QPointF globalPosition) {
     if (!picking_)
         return;
-    platform::Screen& source = screen();
-    const std::optional<core::TColor> color = source.PixelAt(source.ToDevice(globalPosition));
+    readAt(screen().ToDevice(globalPosition));
+}
+
+void Eyedropper::readAt(QPoint device) {
+    const std::optional<core::TColor> color = screen().PixelAt(device);
     // An unchanged colour is already on the swatch: no repaint while the pointer crosses a
     // plain area.
     if (!color || color == picked_)
@@ -44,14 +48,61 @@ void Eyedropper::move(QPointF globalPosition) {
     hooks_.setSwatch(*color);
 }
 
-void Eyedropper::release() {
+void Eyedropper::stop() {
     zoom_->setActive(false);
     capture(false);
     picking_ = false;
+}
+
+void Eyedropper::release() {
+    stop();
     const std::optional<core::TColor> color = std::exchange(picked_, std::nullopt);
     // Without a successful read the swatch still shows the current colour: nothing to set.
     if (color)
         hooks_.setColor(*color);
+}
+
+void Eyedropper::cancel() {
+    if (!picking_)
+        return;
+    stop();
+    // The swatch shows what it showed before the pick; the displays never changed.
+    if (std::exchange(picked_, std::nullopt) && before_)
+        hooks_.setSwatch(*before_);
+}
+
+bool Eyedropper::key(int key, Qt::KeyboardModifiers modifiers) {
+    if (!picking_)
+        return false;
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    QPoint delta;
+    switch (key) {
+        case Qt::Key_Escape:
+            cancel();
+            return true;
+        case Qt::Key_Left:
+            delta = {-step, 0};
+            break;
+        case Qt::Key_Right:
+            delta = {step, 0};
+            break;
+        case Qt::Key_Up:
+            delta = {0, -step};
+            break;
+        case Qt::Key_Down:
+            delta = {0, step};
+            break;
+        default:
+            return true;
+    }
+    // The move event the desktop sends for the new position reads the same pixel; reading it
+    // now keeps the swatch right where no event follows.
+    platform::Screen& source = screen();
+    const QPoint target = source.CursorPos() + delta;
+    source.SetCursorPos(target);
+    readAt(target);
+    zoom_->refresh(true);
+    return true;
 }
 
 platform::Screen& Eyedropper::screen() const {
@@ -91,12 +142,15 @@ void Eyedropper::askPortal() {
 }
 
 void Eyedropper::capture(bool on) {
+    QWidget* window = zoom_->window();
     if (hooks_.capture) {
         hooks_.capture(on);
     } else if (on) {
-        zoom_->window()->grabMouse();
+        window->grabMouse();
+        window->grabKeyboard();
     } else {
-        zoom_->window()->releaseMouse();
+        window->releaseKeyboard();
+        window->releaseMouse();
     }
 }
 

@@ -7,8 +7,10 @@
 // succeeded leaves the current colour as it was. Where the desktop does not let programs read
 // the screen (Wayland), a press asks the desktop's colour-picking service instead.
 //
-// The capture (hook `capture`, by default JvZoom1->window()->grabMouse() / releaseMouse())
-// sends every move and the release to the main window, wherever the pointer is.
+// During a pick the arrow keys nudge the pointer and Escape cancels (key()).
+//
+// The capture (hook `capture`, by default the main window's grabMouse() and grabKeyboard())
+// sends every move, the release and every key to the main window, wherever the pointer is.
 #pragma once
 
 #include <QObject>
@@ -32,8 +34,10 @@ public:
         std::function<void(core::TColor)> setColor;
         // Shows a German message to the user; by default a warning box.
         std::function<void(const QString&)> showMessage = {};
-        // true: all mouse input to the main window; false: back to normal.
+        // true: all mouse and keyboard input to the main window; false: back to normal.
         std::function<void(bool)> capture = {};
+        // The current colour, which the swatch shows again when a pick is cancelled.
+        std::function<core::TColor()> currentColor = {};
     };
 
     // screen and portal stay owned by the caller; null means the desktop and a portal client
@@ -51,6 +55,12 @@ public:
     void move(QPointF globalPosition);
     // Any mouse button went up on the main window: ends a pick, picking or not.
     void release();
+    // A key went down while the main window has the input. During a pick every key is taken
+    // (true) and none reaches a control: the arrow keys move the pointer by one device pixel,
+    // by ten with Shift, so that a pixel can be hit exactly; Escape cancels the pick.
+    bool key(int key, Qt::KeyboardModifiers modifiers);
+    // Ends a pick without taking a colour: the swatch shows the current colour again.
+    void cancel();
 
     bool picking() const { return picking_; }
 
@@ -59,6 +69,8 @@ private:
     platform::PortalColorPicker& portal();
     void askPortal();
     void capture(bool on);
+    void readAt(QPoint device);
+    void stop();
     void showMessage(const QString& text);
 
     TJvZoom* zoom_;
@@ -70,4 +82,5 @@ private:
     bool portalConnected_ = false;
     bool picking_ = false;
     std::optional<core::TColor> picked_;
+    std::optional<core::TColor> before_;  // the current colour when the pick began
 };

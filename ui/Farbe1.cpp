@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -87,6 +88,8 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     }
     AnzeigeRGBVoll->hide();
     AnzeigeTColor->hide();
+    // The keys change the colour at once: the red channel's bar has the focus at start.
+    ScrollBarRot->setFocus(Qt::OtherFocusReason);
 
     Connect();
     ui::Guard([this] { CFarbenLaden(); });
@@ -330,11 +333,15 @@ void TForm1::RGBWertumwandlung() {
         }
     }
     // A clamped value whose bar is already there runs no cascade; the edit would keep showing
-    // the typed number, and the next cascade would take its low eight bits.
+    // the typed number ("300" beside a bar at 255, "007" beside one at 7), and the next cascade
+    // would take its low eight bits.
+    bool rewritten = false;
     for (int i = 0; i < 3; ++i) {
         const QString position = QString::number(bars[i]->value());
-        if (values[i] == bars[i]->value() && edits[i]->text() != position)
+        if (values[i] == bars[i]->value() && edits[i]->text() != position) {
             edits[i]->setText(position);
+            rewritten = true;
+        }
     }
     bool moved = false;
     for (int i = 0; i < 3; ++i) {
@@ -349,9 +356,10 @@ void TForm1::RGBWertumwandlung() {
     }
     if (failure)
         std::rethrow_exception(failure);
-    // The channels were mended without a change of position: the displays still show what
-    // they showed when a handler stopped at a channel text.
-    if (!moved && displaysStale_)
+    // The channels were mended without a change of position: the displays still show what a
+    // cascade made of the typed text, or what they showed when a handler stopped at a channel
+    // text. A moved bar has run the cascade on the mended texts already.
+    if (!moved && (rewritten || displaysStale_))
         Cascade(ScrollBarBlau, AnzeigeRGBBlau);
 }
 
@@ -472,6 +480,7 @@ void TForm1::UseScreen(platform::Screen* screen) {
             .setSwatch = [this](TColor c) { AnzeigeFarbe->setBrushColor(c); },
             .setColor = [this](TColor c) { setColorFromOutside(c); },
             .showMessage = [](const QString& text) { ui::Report(text); },
+            .currentColor = [this] { return currentColor(); },
         },
         screen);
 }
@@ -486,6 +495,22 @@ void TForm1::FormMouseMove(QPointF globalPosition) {
 
 void TForm1::FormMouseUp() {
     eyedropper_->release();
+}
+
+bool TForm1::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    // During a pick the window holds the keyboard: no key reaches a control.
+    if (key && eyedropper_ && eyedropper_->picking()) {
+        if (type == QEvent::KeyPress) {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            ui::Guard([this, k = press->key(), m = press->modifiers()] { eyedropper_->key(k, m); });
+        }
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -1,11 +1,19 @@
 #include "ui/Layout.h"
 
+#include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <utility>
 
 #include "ui/TColorBox.h"
 #include "ui/TJvZoom.h"
@@ -350,6 +358,114 @@ std::vector<ControlRow> MakeLayout() {
     return rows;
 }
 
+// A scroll bar that is a tab stop and steps with the keys of the desktop the window was made
+// for: Left and Up a small step down, Right and Down a small step up, Page Up and Page Down a
+// large step, Home and End to the ends. The focused bar shows a focus frame round its thumb.
+class KeyScrollBar : public QScrollBar {
+public:
+    explicit KeyScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const std::pair<int, SliderAction> keys[] = {
+            {Qt::Key_Left, SliderSingleStepSub},  {Qt::Key_Up, SliderSingleStepSub},
+            {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
+            {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
+            {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
+        };
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            event->ignore();
+            return;
+        }
+        for (const auto& [key, action] : keys) {
+            if (event->key() == key) {
+                triggerAction(action);
+                event->accept();
+                return;
+            }
+        }
+        event->ignore();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect =
+            style()
+                ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
+                .adjusted(2, 2, -2, -2);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+};
+
+// Paints an edit's selection only while the edit has the focus, as the desktop the window was
+// made for does: the cascade selects the HTML code, which must not look selected while another
+// control is being used. The selection itself is kept and shows again with the focus.
+class SelectionWithFocusOnly : public QObject {
+public:
+    explicit SelectionWithFocusOnly(QLineEdit* edit) : QObject(edit), shown_(edit->palette()) {
+        hidden_ = shown_;
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            hidden_.setColor(group, QPalette::Highlight, shown_.color(group, QPalette::Base));
+            hidden_.setColor(group, QPalette::HighlightedText, shown_.color(group, QPalette::Text));
+        }
+        edit->setPalette(edit->hasFocus() ? shown_ : hidden_);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            edit->setPalette(shown_);
+        } else if (event->type() == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            // A context menu of the edit works on the selection: it stays visible meanwhile.
+            edit->setPalette(hidden_);
+        }
+        return false;
+    }
+
+private:
+    QPalette shown_;
+    QPalette hidden_;
+};
+
+// An edit for a channel value: up to three digits, typed in insert mode. A click that brings
+// the focus puts the caret after the digits, Tab selects them (so typing replaces them);
+// further clicks place the caret where they land.
+class ChannelEdit : public QLineEdit {
+public:
+    explicit ChannelEdit(QWidget* parent) : QLineEdit(parent) {
+        setMaxLength(3);
+        setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        caretToEnd_ = event->reason() == Qt::MouseFocusReason;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        if (std::exchange(caretToEnd_, false) && !hasSelectedText())
+            end(false);
+    }
+
+private:
+    bool caretToEnd_ = false;
+};
+
 QFrame* MakeFrame(QWidget* parent, QFrame::Shadow shadow) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | shadow);
@@ -389,7 +505,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
             return shape;
         }
         case Kind::ScrollBar: {
-            auto* bar = new QScrollBar(Qt::Horizontal, parent);
+            auto* bar = new KeyScrollBar(parent);
             bar->setRange(row.minimum, row.maximum);
             bar->setValue(row.value);
             bar->setSingleStep(1);
@@ -397,8 +513,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
             return bar;
         }
         case Kind::ChannelEdit: {
-            auto* edit = new QLineEdit(parent);
-            edit->setInputMask(QStringLiteral("000; "));
+            auto* edit = new ChannelEdit(parent);
             edit->setText(row.text);
             return edit;
         }
@@ -456,6 +571,52 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
     return nullptr;
 }
 
+// Chains the controls that take the keyboard focus in reading order: area by area (the raised
+// frames, top to bottom, then left to right), within an area row by row, each row left to right.
+void ChainInReadingOrder(QWidget& form, const std::vector<ControlRow>& rows) {
+    std::vector<QRect> areas;
+    for (const ControlRow& row : rows) {
+        if (row.kind == Kind::RaisedFrame)
+            areas.push_back(row.geometry);
+    }
+    std::stable_sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    });
+    struct Stop {
+        QWidget* widget;
+        int area;
+        QPoint centre;  // in the window
+        int row = 0;
+    };
+    std::vector<Stop> stops;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->window() != &form || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QPoint centre = w->mapTo(&form, w->rect().center());
+        const auto area = std::find_if(areas.begin(), areas.end(),
+                                       [centre](const QRect& a) { return a.contains(centre); });
+        stops.push_back({w, static_cast<int>(area - areas.begin()), centre});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.area, a.centre.y()) < std::pair(b.area, b.centre.y());
+    });
+    // Controls of one row differ a little in height: centres this close to the row's first
+    // control share its row.
+    constexpr int kRowSlack = 4;
+    for (std::size_t i = 1, first = 0; i < stops.size(); ++i) {
+        const bool sameRow = stops[i].area == stops[first].area &&
+                             stops[i].centre.y() - stops[first].centre.y() <= kRowSlack;
+        stops[i].row = stops[i - 1].row + (sameRow ? 0 : 1);
+        if (!sameRow)
+            first = i;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.row, a.centre.x()) < std::pair(b.row, b.centre.x());
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
 }  // namespace
 
 const std::vector<ControlRow>& MainWindowLayout() {
@@ -475,6 +636,8 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             control->setToolTip(row.hint);
         if (row.cursor != Qt::ArrowCursor)
             control->setCursor(row.cursor);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            new SelectionWithFocusOnly(edit);
         // Only the swatch drop targets take drops (Qt's edits would take dropped text).
         control->setAcceptDrops(TakesDrops(row.drag));
         if (row.drag != Drag::None) {
@@ -484,4 +647,5 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             }
         }
     }
+    ChainInReadingOrder(form, rows);
 }

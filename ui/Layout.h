@@ -70,6 +70,7 @@ struct ControlRow {
 const std::vector<ControlRow>& MainWindowLayout();
 
 // Creates the controls of `rows` as children of `form` (or of the row named as parent),
-// painting swatches through `sys`.
+// painting swatches through `sys`, and chains those that take the keyboard focus in the
+// window's reading order: area by area, top to bottom and left to right.
 void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
                    const core::SystemColors& sys);

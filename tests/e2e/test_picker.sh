@@ -2,8 +2,8 @@
 # The eyedropper end to end under Xvfb: a press on JvZoom1, a drag over the desktop and over a
 # window of another colour, a release there; the swatch follows during the drag, and the copied
 # HTML notation and a screenshot of the magnifier show the colour under the pointer. Then a
-# pick on the second of two monitors side by side, and picks on a screen that Qt scales by 2,
-# whose desktop has stripes one device pixel wide.
+# pick on the second of two monitors side by side, picks on a screen that Qt scales by 2,
+# whose desktop has stripes one device pixel wide, and the keys during a pick.
 #   bash test_picker.sh path/to/tintalo
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -131,6 +131,47 @@ release_and_check 600 1000 '#FF0000'
 left=$(window_pixel 171 26 2 4)
 right=$(window_pixel 171 26 6 4)
 [ "$left" != "$right" ] || fail "magnifier shows no stripes (both blocks $left)"
+stop_session
+
+echo "## keys during a pick: arrows move the pointer by a pixel, Escape cancels"
+start_xvfb
+xsetroot -bitmap "$E2E_TMP/stripes.xbm" -fg '#FF0000' -bg '#00FF00'
+SCALE=1
+start_picker_app
+press_zoom
+drag_to 600 1000
+expect_colour "swatch over an even column" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+xdotool key Right
+sleep 0.3
+expect_colour "swatch after Right" "$(window_pixel "${SWATCH[@]}")" '#00FF00'
+xdotool key shift+Right
+sleep 0.3
+eval "$(xdotool getmouselocation --shell)"
+[ "$X,$Y" = "611,1000" ] || fail "pointer at $X,$Y after Right and Shift+Right, want 611,1000"
+xdotool key Left
+sleep 0.3
+release_and_check 610 1000 '#FF0000'
+# The copy-and-close button gets the focus (Tab from the copy button, clicked last); Space
+# during a pick neither copies nor closes, and Escape ends the pick with the colour before it.
+xdotool key Tab
+press_zoom
+drag_to 601 1000
+expect_colour "swatch over an odd column" "$(window_pixel "${SWATCH[@]}")" '#00FF00'
+xdotool key space
+sleep 0.3
+xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null || fail "Space during a pick closed the window"
+xdotool key Escape
+sleep 0.3
+expect_colour "swatch after Escape" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+xdotool mouseup 1
+sleep 0.3
+expect_colour "swatch after the release" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+# Space now works on the focused button: copy and close.
+xdotool key space
+sleep 0.5
+xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 && fail "Space after the pick did not copy and close"
+copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+expect_colour "copied after Escape" "$copied" '#FF0000'
 stop_session
 
 echo "PASS: picker end to end"

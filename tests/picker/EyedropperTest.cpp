@@ -65,7 +65,8 @@ protected:
                                },
                            .setColor = [this](core::TColor c) { SetColor(c); },
                            .showMessage = [this](const QString& m) { messages.push_back(m); },
-                           .capture = [this](bool on) { captures.push_back(on); }},
+                           .capture = [this](bool on) { captures.push_back(on); },
+                           .currentColor = [this] { return current; }},
                           &screen};
 };
 
@@ -102,6 +103,49 @@ TEST_F(EyedropperTest, ReadsTheDevicePixelUnderTheEventPosition) {
     eyedropper.move({40.5, 50.5});
     EXPECT_EQ(screen.lastPixel, QPoint(81, 101));
     EXPECT_EQ(swatch, PixelColor({81, 101}));
+}
+
+TEST_F(EyedropperTest, ArrowKeysMoveThePointerByOneDevicePixelTenWithShift) {
+    EXPECT_FALSE(eyedropper.key(Qt::Key_Right, {})) << "a key taken without a pick";
+    EXPECT_EQ(screen.cursor, QPoint(100, 75));
+
+    eyedropper.press(Qt::LeftButton);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint cursor;
+    } steps[] = {
+        {Qt::Key_Right, {}, {101, 75}},
+        {Qt::Key_Down, Qt::ShiftModifier, {101, 85}},
+        {Qt::Key_Left, Qt::ShiftModifier, {91, 85}},
+        {Qt::Key_Up, {}, {91, 84}},
+        {Qt::Key_Space, {}, {91, 84}},  // taken, and nothing else happens
+        {Qt::Key_Tab, {}, {91, 84}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        EXPECT_TRUE(eyedropper.key(step.key, step.modifiers));
+        EXPECT_EQ(screen.cursor, step.cursor);
+        EXPECT_EQ(swatch, PixelColor(step.cursor)) << "the swatch waits for no move event";
+    }
+    EXPECT_EQ(cascades, 0);
+    eyedropper.release();
+    EXPECT_EQ(current, PixelColor({91, 84}));
+}
+
+TEST_F(EyedropperTest, EscapeEndsThePickWithTheColourCurrentBeforeIt) {
+    eyedropper.press(Qt::LeftButton);
+    eyedropper.move({40, 50});
+    ASSERT_EQ(swatch, PixelColor({40, 50}));
+    EXPECT_TRUE(eyedropper.key(Qt::Key_Escape, {}));
+    ExpectIdle();
+    EXPECT_EQ(captures, (std::vector<bool>{true, false}));
+    EXPECT_EQ(swatch, kStart);
+    eyedropper.move({60, 70});
+    eyedropper.release();  // the button comes up later
+    EXPECT_EQ(swatch, kStart);
+    EXPECT_EQ(cascades, 0);
+    EXPECT_EQ(current, kStart);
 }
 
 struct ButtonCase {

@@ -180,6 +180,36 @@ TEST_F(CurrentColourTest, LeavingAChannelEditClampsAndSetsTheBars) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// A cascade that runs while a channel edit still holds what was typed shows that text; when
+// leaving the edit rewrites it without moving its bar, every display follows the bars again.
+TEST_F(CurrentColourTest, LeavingAMendedChannelEditBringsTheDisplaysToTheBars) {
+    struct Case {
+        const char* name;
+        int red;            // red bar before typing
+        const char* typed;  // into the red edit
+        int shownRed;       // red bar and edit after leaving
+    };
+    const Case cases[] = {
+        {"AboveTheRangeBesideABarAtTheTop", 255, "300", 255},
+        {"LeadingZerosBesideABarAtTheValue", 7, "007", 7},
+        {"LeadingZerosBesideABarAtZero", 0, "000", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        bar("ScrollBarRot")->setValue(c.red);
+        Type(edit("AnzeigeRGBRot"), c.typed);
+        bar("ScrollBarGruen")->setValue(1);  // a cascade with the typed text
+        Leave();
+        EXPECT_EQ(Bars(), (std::array<int, 3>{c.shownRed, 1, 0}));
+        EXPECT_EQ(Read(), ExpectedFor(c.shownRed, 1, 0));
+        QTest::mouseClick(get<QPushButton>("Zwischenablage"), Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+                  core::ColorToHTML(core::RGB(c.shownRed, 1, 0)));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(CurrentColourTest, AnEmptiedChannelEditStopsTheHandlerWithTheMessage) {
     bar("ScrollBarBlau")->setValue(9);
     Type(edit("AnzeigeRGBGruen"), "");

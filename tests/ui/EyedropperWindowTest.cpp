@@ -1,6 +1,9 @@
 // The eyedropper in the real window: a press on JvZoom1, moves of the window's captured mouse,
 // a release on the window, against a fake screen whose pixel (x, y) is RGB(x, y, 0x80).
+#include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "tests/picker/FakeScreen.h"
 #include "tests/ui/WindowTest.h"
@@ -54,6 +57,8 @@ TEST_F(EyedropperWindowTest, OtherButtonsAndMovesWithoutAPickChangeNothing) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Press(button);
         EXPECT_FALSE(zoom->active());
+        // QTest remembers held buttons across tests; a later click would come with this one.
+        QTest::mouseRelease(zoom, button, {}, QPoint(20, 20));
     }
     form->FormMouseMove(QPointF(40, 50));
     ReleaseOnWindow();
@@ -76,6 +81,44 @@ TEST_F(EyedropperWindowTest, APickWhoseReadsFailKeepsTheCurrentColour) {
     ReleaseOnWindow();
     EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(10, 10, 0x80));
     EXPECT_EQ(text("AnzeigeHTMLVoll"), "#0A0A80");
+}
+
+// During a pick the keys go to the eyedropper, not to the control that has the focus.
+TEST_F(EyedropperWindowTest, KeysDuringAPickReachNoControl) {
+    QApplication::clipboard()->setText("vorher");
+    QLineEdit* html = edit("AnzeigeHTMLVoll");
+    html->setFocus(Qt::MouseFocusReason);
+    html->setCursorPosition(3);
+    Press(Qt::LeftButton);
+    EXPECT_EQ(QWidget::keyboardGrabber(), form.get());
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_A, Qt::Key_Tab})
+        QTest::keyClick(form->windowHandle(), key);
+    EXPECT_EQ(html->cursorPosition(), 3);
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), "#000000");
+    EXPECT_EQ(QApplication::focusWidget(), html);
+    EXPECT_EQ(screen.cursor, QPoint(99, 75)) << "Left moves the pointer";
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), picker_test::PixelColor({99, 75}));
+
+    // Space on the focused copy-and-close button neither copies nor closes.
+    get<QPushButton>("ZwischenablageEnde")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), "vorher");
+
+    // Escape: the swatch shows the colour from before the pick, and no cascade ran.
+    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(zoom->active());
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::clBlack);
+    ReleaseOnWindow();
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::clBlack);
+    EXPECT_EQ(text("FarbePal1"), "#FFFFFF");
+
+    // After the pick the keys work on the controls again.
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), "#000000");
 }
 
 }  // namespace

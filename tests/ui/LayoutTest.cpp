@@ -56,6 +56,8 @@ QString Describe(const QWidget* w, const QWidget* form) {
             d += " read-only";
         if (!edit->inputMask().isEmpty())
             d += " mask " + edit->inputMask();
+        if (edit->maxLength() != QLineEdit().maxLength())
+            d += QString(" max %1").arg(edit->maxLength());
         if (!edit->isVisibleTo(form))
             d += " hidden";
     } else if (auto* box = qobject_cast<const QComboBox*>(w)) {
@@ -105,9 +107,9 @@ std::vector<Expected> ExpectedControls() {
         {"ScrollBarRot", "QScrollBar", {38, 106, 155, 19}, "Farbintensität Kanal Rot", "0..255=0 step 1/20 hand"},
         {"ScrollBarGruen", "QScrollBar", {38, 130, 155, 19}, "Farbintensität Kanal Grün", "0..255=0 step 1/20 hand"},
         {"ScrollBarBlau", "QScrollBar", {38, 154, 155, 19}, "Farbintensität Kanal Blau", "0..255=0 step 1/20 hand"},
-        {"AnzeigeRGBRot", "QLineEdit", {196, 105, 26, 21}, "Wert Kanal Rot", "0 mask 000"},
-        {"AnzeigeRGBGruen", "QLineEdit", {196, 129, 26, 21}, "Wert Kanal Grün", "0 mask 000"},
-        {"AnzeigeRGBBlau", "QLineEdit", {196, 153, 26, 21}, "Wert Kanal Blau", "0 mask 000"},
+        {"AnzeigeRGBRot", "QLineEdit", {196, 105, 26, 21}, "Wert Kanal Rot", "0 max 3"},
+        {"AnzeigeRGBGruen", "QLineEdit", {196, 129, 26, 21}, "Wert Kanal Grün", "0 max 3"},
+        {"AnzeigeRGBBlau", "QLineEdit", {196, 153, 26, 21}, "Wert Kanal Blau", "0 max 3"},
         {"Shape1", "TShape", {8, 177, 26, 20}, "", "clBlack no pen"},
         {"ScrollBarHell", "QScrollBar", {38, 178, 126, 19}, "Helligkeit", "-100..100=0 step 1/5 hand"},
         {"Shape2", "TShape", {168, 178, 24, 18}, "", "clWhite no pen"},
