@@ -424,7 +424,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* edit = static_cast<QLineEdit*>(watched);
+        // Null while the edit is being destroyed: its base class then takes the focus away.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr)
+            return false;
         if (event->type() == QEvent::FocusIn) {
             edit->setPalette(shown_);
         } else if (event->type() == QEvent::FocusOut &&
