@@ -6,6 +6,7 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/WaylandWindow.h"
 #include "ui/Appearance.h"
 #include "ui/Farbe1.h"
 
@@ -20,5 +21,6 @@ int main(int argc, char* argv[]) {
     platform::ClipboardKeeper keeper(app);
     TForm1 form(palette::SettingsPath());
     form.show();
+    platform::KeepNormalState(form.windowHandle());
     return QApplication::exec();
 }

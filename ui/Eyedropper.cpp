@@ -1,5 +1,7 @@
 #include "ui/Eyedropper.h"
 
+#include "platform/WaylandWindow.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
@@ -84,10 +86,7 @@ void Eyedropper::askPortal() {
     platform::PortalColorPicker& picker = portal();
     if (picker.busy())
         return;
-    QString parent;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        parent = QStringLiteral("x11:%1").arg(zoom_->window()->winId(), 0, 16);
-    picker.pick(parent);
+    picker.pick(platform::PortalParentHandle(zoom_->window()->windowHandle()));
 }
 
 void Eyedropper::capture(bool on) {
