@@ -71,6 +71,7 @@ platform::PortalColorPicker& Eyedropper::portal() {
         QObject::connect(portal_, &platform::PortalColorPicker::picked, &receiver_,
                          [this](core::TColor color) {
                              try {
+                                 zoom_->showPicked(color);
                                  hooks_.setColor(color);
                              } catch (const std::exception& error) {
                                  showMessage(QString::fromUtf8(error.what()));

@@ -236,6 +236,10 @@ TEST_F(EyedropperPortalTest, PressAsksThePortalAndSetsItsColour) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !colors.empty(); }, 10000));
     EXPECT_EQ(colors, std::vector<core::TColor>{core::RGB(128, 64, 255)});
     EXPECT_EQ(PortalOutput().count(QLatin1String("PickColor")), 1) << "right press asked too";
+    QImage shown(zoom.size(), QImage::Format_RGB32);
+    zoom.render(&shown);
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), qRgb(128, 64, 255))
+        << "the magnifier does not show the picked colour";
 
     eyedropper.release();
     EXPECT_EQ(colors.size(), 1u) << "release set a colour of its own";
