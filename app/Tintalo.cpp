@@ -6,11 +6,14 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/QtPlatform.h"
 #include "platform/WaylandWindow.h"
 #include "ui/Appearance.h"
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
+    if (!platform::PreparePlatform())
+        return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
