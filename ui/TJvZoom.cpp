@@ -142,6 +142,6 @@ void TJvZoom::paintHint(QPainter& painter) const {
     font.setPixelSize(10);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRect(0, height() * 3 / 5 - 6, width(), 14), Qt::AlignCenter,
+    painter.drawText(QRect(0, height() * 3 / 5 - 4, width(), 14), Qt::AlignCenter,
                      QStringLiteral("Klicken"));
 }
