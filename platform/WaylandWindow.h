@@ -16,7 +16,8 @@ namespace platform {
 void KeepNormalState(QWindow* window);
 
 // The handle of window for a portal's parent_window: "x11:<hex id>" on X11,
-// "wayland:<handle>" where the compositor exports top-level windows (xdg-foreign), else empty.
+// "wayland:<handle>" where the compositor exports top-level windows (xdg-foreign, version 2 or
+// 1), else empty.
 QString PortalParentHandle(QWindow* window);
 
 }  // namespace platform

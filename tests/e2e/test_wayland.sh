@@ -86,6 +86,11 @@ locate_window() {
     WX=$((${at%,*} - PROBE_AT[0]))
     WY=$((${at#*,} - PROBE_AT[1]))
 }
+# True while the window shows at WX, WY (a new picture).
+window_there() {
+    shot
+    [ "$(pixel "${PROBE_AT[@]}")" = "$PROBE" ]
+}
 # Colour of the client-area pixel X Y in the last picture.
 pixel() { shot_pixel "$E2E_TMP/screen.png" $((WX + $1)) $((WY + $2)); }
 # Moves the pointer to client-area X Y and clicks there; then moves it off the window.
@@ -112,9 +117,7 @@ click "${MAXIMISE[@]}"
 grep -q 'set_maximized()' "$PROTOCOL" || fail "the click did not reach the maximise button"
 sleep 1
 alive
-X0=$WX Y0=$WY
-locate_window || fail "the window is gone after the maximise click"
-[ "$WX,$WY" = "$X0,$Y0" ] || fail "the window moved to $WX,$WY after the maximise click"
+window_there || fail "the window is gone or moved after the maximise click"
 geometry | grep -q "(0, 0, $FRAME)" || fail "window geometry after the click: $(geometry)"
 
 echo "## the magnifier's hint"
@@ -155,7 +158,7 @@ xdotool key Return
 sleep 0.5
 alive
 start_portal color 0.2 0.6 0.8
-locate_window || fail "the window is gone after the message"
+window_there || fail "the window is gone or moved after the message"
 click "${ZOOM[@]}"
 wait_for grep -q PickColor "$PORTAL_LOG" || fail "the second press did not ask the portal"
 sleep 0.5
@@ -164,7 +167,7 @@ shot
 
 echo "## copy and close: the text stays pasteable, the process ends when another takes it"
 click "${COPY_AND_CLOSE[@]}"
-wait_for eval '! locate_window' || fail "the window is still shown after copy and close"
+wait_for eval '! window_there' || fail "the window is still shown after copy and close"
 [ "$(timeout 5 wl-paste --no-newline)" = '#3399CC' ] || fail "clipboard after close: '$(timeout 5 wl-paste)'"
 echo other | wl-copy --foreground &
 E2E_PIDS+=($!)
