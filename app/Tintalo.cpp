@@ -6,12 +6,16 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
+#include "platform/WaylandWindow.h"
 #include "ui/Appearance.h"
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
     platform::AvoidSessionBusAutolaunch();
+    if (!platform::PreparePlatform())
+        return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
@@ -22,5 +26,6 @@ int main(int argc, char* argv[]) {
     platform::ClipboardKeeper keeper(app);
     TForm1 form(palette::SettingsPath());
     form.show();
+    platform::KeepNormalState(form.windowHandle());
     return QApplication::exec();
 }

@@ -1,15 +1,17 @@
 # Shared by start.sh and test.sh: install missing Debian packages, configure and build.
 # Sourced, not run.
 
-# Debian packages the program needs to build and run.
+# Debian packages the program needs to build and run (qt6-wayland: natively on a Wayland
+# desktop; the Wayland window's own needs are built from qt6-base-private-dev, libwayland-dev
+# and wayland-protocols).
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation2
-    libxcb1-dev)
+    libxcb1-dev qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols)
 # A virtual X display and a screenshot tool, for machines without a display.
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 # Everything the tests and benchmarks use beyond that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
-    x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind)
+    x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind weston wl-clipboard mutter)
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

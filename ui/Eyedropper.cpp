@@ -1,5 +1,7 @@
 #include "ui/Eyedropper.h"
 
+#include "platform/WaylandWindow.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
@@ -120,6 +122,7 @@ platform::PortalColorPicker& Eyedropper::portal() {
         QObject::connect(portal_, &platform::PortalColorPicker::picked, &receiver_,
                          [this](core::TColor color) {
                              try {
+                                 zoom_->showPicked(color);
                                  hooks_.setColor(color);
                              } catch (const std::exception& error) {
                                  showMessage(QString::fromUtf8(error.what()));
@@ -135,10 +138,7 @@ void Eyedropper::askPortal() {
     platform::PortalColorPicker& picker = portal();
     if (picker.busy())
         return;
-    QString parent;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        parent = QStringLiteral("x11:%1").arg(zoom_->window()->winId(), 0, 16);
-    picker.pick(parent);
+    picker.pick(platform::PortalParentHandle(zoom_->window()->windowHandle()));
 }
 
 void Eyedropper::capture(bool on) {

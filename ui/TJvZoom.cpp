@@ -75,8 +75,17 @@ QImage TJvZoom::shownImage() const {
     return showsImage() ? area_.image : QImage();
 }
 
+void TJvZoom::showPicked(core::TColor color) {
+    picked_ = QColor(core::GetRValue(color), core::GetGValue(color), core::GetBValue(color));
+    update();
+}
+
 void TJvZoom::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!screen().CanRead()) {
+        paintHint(painter);
+        return;
+    }
     if (!showsImage()) {
         painter.fillRect(rect(), palette().window());
         return;
@@ -112,4 +121,27 @@ void TJvZoom::paintCrosshair(QPainter& painter) const {
                      crosshairColor_);
     painter.fillRect(QRectF(centre.x() - 0.5, centre.y() - half, 1.0, crosshairSize_),
                      crosshairColor_);
+}
+
+void TJvZoom::paintHint(QPainter& painter) const {
+    if (picked_) {
+        painter.fillRect(rect(), *picked_);
+        return;
+    }
+    painter.fillRect(rect(), palette().window());
+    // The cross cursor that the press brings, above the word that says what to do.
+    const QColor ink = palette().windowText().color();
+    const int x = width() / 2;
+    const int y = height() * 3 / 10;
+    constexpr int kArm = 6, kGap = 2;
+    painter.fillRect(QRect(x - kArm - kGap, y, kArm, 1), ink);
+    painter.fillRect(QRect(x + kGap + 1, y, kArm, 1), ink);
+    painter.fillRect(QRect(x, y - kArm - kGap, 1, kArm), ink);
+    painter.fillRect(QRect(x, y + kGap + 1, 1, kArm), ink);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRect(0, height() * 3 / 5 - 4, width(), 14), Qt::AlignCenter,
+                     QStringLiteral("Klicken"));
 }

@@ -4,12 +4,14 @@
 // the cursor has moved and stretches it over the control without smoothing, so that every
 // screen pixel is a crisp block; a cross marks the cursor's pixel. The timer runs only while
 // the magnifier is active. Inactive, it shows its last image if CacheOnDeactivate is set,
-// otherwise only its background.
+// otherwise only its background. Where the screen cannot be read (Wayland) it says so: it
+// shows the cross of the cursor and "Klicken", and after a pick the picked colour.
 #pragma once
 
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "platform/Screen.h"
 
@@ -58,6 +60,9 @@ public:
     QImage shownImage() const;
     // The last area read, kept also while the background shows.
     const platform::ScreenArea& lastArea() const { return area_; }
+    // Where the screen cannot be read: shows color, a colour the desktop picked, instead of
+    // the hint.
+    void showPicked(core::TColor color);
 
 signals:
     // A mouse button went down on the magnifier (position in its own coordinates).
@@ -71,6 +76,7 @@ private:
     platform::Screen& screen() const;
     bool showsImage() const;
     void paintCrosshair(QPainter& painter) const;
+    void paintHint(QPainter& painter) const;
 
     platform::Screen* screen_ = nullptr;
     QTimer timer_;
@@ -83,4 +89,5 @@ private:
     platform::ScreenArea area_;
     QPoint readAt_;
     bool hasRead_ = false;
+    std::optional<QColor> picked_;
 };

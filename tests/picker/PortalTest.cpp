@@ -6,6 +6,8 @@
 #include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -82,22 +84,24 @@ protected:
         bool cancelled = false;
         QString failure;
     };
-    // Runs one pick to its end.
-    Outcome Pick(const QString& parentWindow = {}) {
-        platform::PortalColorPicker picker;
+    // Runs one pick of `picker` to its end.
+    static Outcome Pick(platform::PortalColorPicker& picker, const QString& parentWindow = {}) {
         Outcome outcome;
-        QObject::connect(&picker, &platform::PortalColorPicker::picked, [&](core::TColor c) {
-            ++outcome.answers;
-            outcome.color = c;
-        });
-        QObject::connect(&picker, &platform::PortalColorPicker::cancelled, [&] {
+        QObject receiver;
+        QObject::connect(&picker, &platform::PortalColorPicker::picked, &receiver,
+                         [&](core::TColor c) {
+                             ++outcome.answers;
+                             outcome.color = c;
+                         });
+        QObject::connect(&picker, &platform::PortalColorPicker::cancelled, &receiver, [&] {
             ++outcome.answers;
             outcome.cancelled = true;
         });
-        QObject::connect(&picker, &platform::PortalColorPicker::failed, [&](const QString& m) {
-            ++outcome.answers;
-            outcome.failure = m;
-        });
+        QObject::connect(&picker, &platform::PortalColorPicker::failed, &receiver,
+                         [&](const QString& m) {
+                             ++outcome.answers;
+                             outcome.failure = m;
+                         });
         EXPECT_TRUE(picker.pick(parentWindow));
         EXPECT_TRUE(picker.busy());
         EXPECT_FALSE(picker.pick()) << "a second pick started while one runs";
@@ -107,7 +111,28 @@ protected:
         EXPECT_FALSE(picker.busy());
         return outcome;
     }
+    static Outcome Pick(const QString& parentWindow = {}) {
+        platform::PortalColorPicker picker;
+        return Pick(picker, parentWindow);
+    }
+    void StopPortal() {
+        fake_.terminate();
+        ASSERT_TRUE(fake_.waitForFinished(5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Registered(); }, 5000));
+    }
+    // Ends the portal once it has logged a PickColor.
+    void StopPortalAfterPickColor() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                log_ += PortalOutput();
+                return log_.contains(QLatin1String("PickColor"));
+            },
+            5000))
+            << "the portal was not asked";
+        StopPortal();
+    }
 
+    QString log_;
     QProcess fake_;
 };
 
@@ -130,6 +155,31 @@ TEST_F(PortalTest, ACancelledPickEndsQuietly) {
     const Outcome outcome = Pick();
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.color);
+}
+
+// A portal that took the pick and then ended (crashed, restarted) will never answer: the pick
+// ends with a message, and the next one asks the portal that is there now.
+TEST_F(PortalTest, APortalThatEndsWithThePickEndsItAndTheNextPickAsksAgain) {
+    StartPortal({"silent"});
+    platform::PortalColorPicker picker;
+    QTimer::singleShot(0, [this] { StopPortalAfterPickColor(); });
+    const Outcome gone = Pick(picker);
+    EXPECT_FALSE(gone.color);
+    EXPECT_EQ(gone.failure, platform::PortalGoneMessage());
+
+    StartPortal({"color", "0.2", "0.6", "0.8"});
+    EXPECT_EQ(Pick(picker).color, core::RGB(51, 153, 204));
+}
+
+// A portal that stays but never answers: the pick ends after the answer timeout, the portal is
+// told to drop the request, and the next pick asks again.
+TEST_F(PortalTest, ASilentPortalEndsThePickAfterTheTimeoutAndTheNextPickAsksAgain) {
+    StartPortal({"silent"});
+    platform::PortalColorPicker picker;
+    picker.setAnswerTimeout(std::chrono::milliseconds(300));
+    EXPECT_EQ(Pick(picker).failure, platform::PortalSilentMessage());
+    EXPECT_EQ(Pick(picker).failure, platform::PortalSilentMessage());
+    EXPECT_EQ(PortalOutput().count(QLatin1String("PickColor")), 2);
 }
 
 struct RefusalCase {
@@ -186,6 +236,10 @@ TEST_F(EyedropperPortalTest, PressAsksThePortalAndSetsItsColour) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !colors.empty(); }, 10000));
     EXPECT_EQ(colors, std::vector<core::TColor>{core::RGB(128, 64, 255)});
     EXPECT_EQ(PortalOutput().count(QLatin1String("PickColor")), 1) << "right press asked too";
+    QImage shown(zoom.size(), QImage::Format_RGB32);
+    zoom.render(&shown);
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), qRgb(128, 64, 255))
+        << "the magnifier does not show the picked colour";
 
     eyedropper.release();
     EXPECT_EQ(colors.size(), 1u) << "release set a colour of its own";
@@ -200,6 +254,20 @@ TEST_F(EyedropperPortalTest, WithoutAPortalAMessageSaysSoAndTheColourStays) {
         messages.front(),
         QStringLiteral("Dieser Desktop erlaubt Tintalo nicht, Farben vom Bildschirm zu lesen."));
     EXPECT_TRUE(colors.empty());
+}
+
+TEST_F(EyedropperPortalTest, AfterThePortalWentAwayTheNextPressAsksTheNewOne) {
+    StartPortal({"silent"});
+    eyedropper.press(Qt::LeftButton);
+    StopPortalAfterPickColor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10000));
+    EXPECT_EQ(messages, std::vector<QString>{platform::PortalGoneMessage()});
+
+    StartPortal({"color", "0.5", "0.25", "1.0"});
+    eyedropper.press(Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !colors.empty(); }, 10000));
+    EXPECT_EQ(colors, std::vector<core::TColor>{core::RGB(128, 64, 255)});
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace

@@ -243,11 +243,37 @@ TEST_F(ZoomTest, InactiveShowsBackgroundUntilCachingKeepsTheLastImage) {
     EXPECT_EQ(Render(zoom).pixel(0, 0), Rgb(PixelColor({18, 19})));
 }
 
-TEST_F(ZoomTest, ShowsNothingWhereTheScreenCannotBeRead) {
+// Where the screen cannot be read the magnifier reads nothing and says what to do instead of
+// staying blank: the cross of the cursor and a word below it; after a pick, the picked colour.
+TEST_F(ZoomTest, WhereTheScreenCannotBeReadShowsAHintThenThePickedColour) {
     screen.readable = false;
     zoom.setActive(true);
     EXPECT_EQ(screen.areaReads, 0);
     EXPECT_TRUE(zoom.shownImage().isNull());
+
+    const QImage hint = Render(zoom);
+    const QRgb background = zoom.palette().window().color().rgb();
+    const QRgb ink = zoom.palette().windowText().color().rgb();
+    const int centreX = 24, crossY = 13;  // 49 / 2, 44 * 3 / 10
+    EXPECT_EQ(hint.pixel(centreX, crossY), background) << "the arms meet in a gap";
+    for (QPoint arm : {QPoint(-5, 0), QPoint(5, 0), QPoint(0, -5), QPoint(0, 5)})
+        EXPECT_EQ(hint.pixel(QPoint(centreX, crossY) + arm), ink) << arm.x() << "," << arm.y();
+    int written = 0;
+    for (int y = 22; y < hint.height(); ++y) {
+        for (int x = 0; x < hint.width(); ++x)
+            written += hint.pixel(x, y) != background;
+    }
+    EXPECT_GT(written, 30) << "no word under the cross";
+
+    zoom.showPicked(core::RGB(0x12, 0x34, 0x56));
+    const QImage picked = Render(zoom);
+    int others = 0;
+    for (int y = 0; y < picked.height(); ++y) {
+        for (int x = 0; x < picked.width(); ++x)
+            others += picked.pixel(x, y) != qRgb(0x12, 0x34, 0x56);
+    }
+    EXPECT_EQ(others, 0) << "the picked colour does not fill the magnifier";
+    EXPECT_EQ(screen.areaReads, 0);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 //   fake_portal cancel          the user cancelled
 //   fake_portal other           the portal ended the request in some other way
 //   fake_portal error           PickColor itself fails with a D-Bus error
-// The Response signal goes out before the method reply, the hardest order for a client;
-// with ownpath the client can only know the path from the reply, so the answer comes later.
+//   fake_portal silent          PickColor takes the request and never answers it
+// The Response signal goes out before the method reply, the hardest order for a client: with
+// ownpath it names a path the client learns only from the reply that follows.
+// Each PickColor is logged on standard output, one line, as it arrives.
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -13,7 +15,6 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QTimer>
 #include <cstdio>
 
 struct PortalColor {
@@ -69,21 +70,19 @@ public slots:
         } else {
             results.insert(QStringLiteral("color"), QVariant::fromValue(color_));
         }
-        QDBusMessage signal = QDBusMessage::createSignal(
-            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        // Addressed to the caller alone, as the desktop's portal does.
+        QDBusMessage signal = QDBusMessage::createTargetedSignal(
+            message().service(), path, QStringLiteral("org.freedesktop.portal.Request"),
+            QStringLiteral("Response"));
         signal << response << results;
         const QDBusMessage reply =
             message().createReply(QVariant::fromValue(QDBusObjectPath(path)));
 
         setDelayedReply(true);
         QDBusConnection bus = connection();
-        if (mode_ == QLatin1String("ownpath")) {
-            bus.send(reply);
-            QTimer::singleShot(200, [bus, signal]() mutable { bus.send(signal); });
-        } else {
+        if (mode_ != QLatin1String("silent"))
             bus.send(signal);
-            bus.send(reply);
-        }
+        bus.send(reply);
         return {};
     }
 
@@ -97,7 +96,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: fake_portal color|ownpath R G B | cancel | other | error\n");
+        std::fprintf(stderr,
+                     "usage: fake_portal color|ownpath R G B | cancel | other | error | silent\n");
         return 2;
     }
     qDBusRegisterMetaType<PortalColor>();

@@ -1,0 +1,30 @@
+// Which of Qt's platform plugins the program starts on, decided before the application object
+// exists: natively on Wayland where Qt's Wayland plugin is installed (package qt6-wayland),
+// else through the X server, with a German note instead of Qt's English abort.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+struct PlatformEnvironment {
+    QByteArray qpaPlatform;       // QT_QPA_PLATFORM: a list of plugins separated by ';'
+    bool waylandDisplay = false;  // a Wayland compositor is there (WAYLAND_DISPLAY)
+    bool x11Display = false;      // an X server is there (DISPLAY), XWayland included
+    bool waylandPlugin = false;   // Qt's Wayland plugin is installed
+};
+
+struct PlatformChoice {
+    QByteArray qpaPlatform;  // the new value of QT_QPA_PLATFORM; empty: leave it as it is
+    QString message;         // for standard error; empty: nothing to say
+    bool canStart = true;
+};
+
+PlatformChoice ChoosePlatform(const PlatformEnvironment& environment);
+
+// Reads the environment, applies ChoosePlatform's choice and prints its message. False when the
+// program cannot start.
+bool PreparePlatform();
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// The platform plugin the program starts on, for each environment it may meet.
+#include <gtest/gtest.h>
+
+#include "platform/QtPlatform.h"
+
+namespace {
+
+struct PlatformCase {
+    const char* name;
+    platform::PlatformEnvironment environment;
+    const char* chosen;  // new QT_QPA_PLATFORM, "" to leave it
+    bool message;
+    bool canStart;
+};
+
+class ChoosePlatformTest : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(ChoosePlatformTest, ChoosesAPluginThatIsThere) {
+    const PlatformCase& row = GetParam();
+    const platform::PlatformChoice choice = platform::ChoosePlatform(row.environment);
+    EXPECT_EQ(choice.qpaPlatform, QByteArray(row.chosen));
+    EXPECT_EQ(!choice.message.isEmpty(), row.message) << qPrintable(choice.message);
+    EXPECT_EQ(choice.canStart, row.canStart);
+    if (!choice.message.isEmpty()) {
+        EXPECT_TRUE(choice.message.contains(QLatin1String("qt6-wayland")));
+    }
+}
+
+// environment: QT_QPA_PLATFORM, Wayland compositor, X server, Wayland plugin
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChoosePlatformTest,
+    testing::Values(
+        PlatformCase{"X11DesktopUnchanged", {"", false, true, true}, "", false, true},
+        PlatformCase{"WaylandDesktopNative", {"", true, true, true}, "wayland;xcb", false, true},
+        PlatformCase{
+            "WaylandDesktopWithoutPluginUsesXWayland", {"", true, true, false}, "xcb", true, true},
+        PlatformCase{
+            "WaylandDesktopWithoutPluginOrXServer", {"", true, false, false}, "", true, false},
+        PlatformCase{"AskedForWaylandWithPlugin", {"wayland", true, true, true}, "", false, true},
+        PlatformCase{
+            "AskedForWaylandWithoutPlugin", {"wayland", true, true, false}, "xcb", true, true},
+        PlatformCase{"AskedForWaylandEglWithoutPluginOrXServer",
+                     {"wayland-egl", true, false, false},
+                     "",
+                     true,
+                     false},
+        PlatformCase{"FallbackListKeepsTheRest",
+                     {"wayland;offscreen", true, false, false},
+                     "offscreen",
+                     true,
+                     true},
+        PlatformCase{"AskedForX11", {"xcb", true, true, false}, "", false, true},
+        PlatformCase{"AskedForOffscreen", {"offscreen", false, false, false}, "", false, true}),
+    [](const testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
