@@ -16,11 +16,13 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "core/Version.h"
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
 #include "platform/WebLink.h"
+#include "ui/ContrastHints.h"
 #include "ui/Eyedropper.h"
 #include "ui/Guard.h"
 #include "ui/Layout.h"
@@ -88,6 +90,9 @@ TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
     AnzeigeRGBVoll->hide();
     AnzeigeTColor->hide();
 
+    std::vector<TShape*> measured(contrastShapes_.begin(), contrastShapes_.end());
+    measured.push_back(Shape23);
+    ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
     ui::Guard([this] { CFarbenLaden(); });
 }

@@ -46,6 +46,7 @@ void TShape::setBrushColor(core::TColor c) {
         return;
     brush_ = c;
     update();
+    emit brushColorChanged(c);
 }
 
 void TShape::setPen(Pen pen) {

@@ -38,6 +38,8 @@ public:
 
 signals:
     void mouseDown(Qt::MouseButton button);
+    // The brush colour really changed.
+    void brushColorChanged(core::TColor c);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
