@@ -65,6 +65,7 @@ struct ControlRow {
     Qt::CursorShape cursor = Qt::ArrowCursor;
     ButtonPicture picture = ButtonPicture::Copy;
     QString parent = {};  // empty: the window
+    QString spoken = {};  // the accessible name where there is no hint (and no title text)
 };
 
 const std::vector<ControlRow>& MainWindowLayout();
