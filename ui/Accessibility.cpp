@@ -1,8 +1,8 @@
 #include "ui/Accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QMetaObject>
 
+#include "ui/Keyboard.h"
 #include "ui/TShape.h"
 
 namespace ui {
@@ -40,13 +40,10 @@ public:
         return names;
     }
     void doAction(const QString& action) override {
-        if (action != pressAction() || role() != QAccessible::Button) {
+        if (action == pressAction() && role() == QAccessible::Button)
+            Press(widget());
+        else
             QAccessibleWidget::doAction(action);
-        } else if (auto* shape = qobject_cast<TShape*>(widget())) {
-            emit shape->mouseDown(Qt::LeftButton);
-        } else {
-            QMetaObject::invokeMethod(widget(), "clicked");
-        }
     }
 
     // The read-only text: the HTML code of the swatch.

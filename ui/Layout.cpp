@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/Accessibility.h"
+#include "ui/Keyboard.h"
 #include "ui/TColorBox.h"
 #include "ui/TJvZoom.h"
 
@@ -138,7 +139,8 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .geometry = {8, 25, 146, 46},
                     .hint = "Aktuelle Farbe",
                     .color = core::clBlack,
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "current"});
     rows.push_back({.name = "JvZoom1",
                     .kind = Kind::Zoom,
                     .geometry = {171, 26, 49, 44},
@@ -171,7 +173,8 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .hint = "Vorschau (Anklicken, um Farbe zu übernehmen)",
                     .color = core::clBlack,
                     .pen = Pen::None,
-                    .cursor = Qt::PointingHandCursor});
+                    .cursor = Qt::PointingHandCursor,
+                    .group = "preview"});
 }
 
 void AddNotation(std::vector<ControlRow>& rows) {
@@ -218,7 +221,8 @@ void AddContrastColours(std::vector<ControlRow>& rows) {
                         .kind = Kind::Shape,
                         .geometry = {left, top, 59, 22},
                         .drag = Drag::SourceShowsOnly,
-                        .spoken = Numbered("Kontrastfarbe ", i + 1)});
+                        .spoken = Numbered("Kontrastfarbe ", i + 1),
+                        .group = "contrast"});
         rows.push_back({.name = Numbered("FarbePal", i + 1),
                         .kind = Kind::ReadOnlyEdit,
                         .geometry = {left, top + 25, 59, 21},
@@ -232,7 +236,8 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {237, 152, 50, 25},
                     .hint = "Mischungsfarbe 1",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "mixer"});
     rows.push_back({.name = "Label2",
                     .kind = Kind::Label,
                     .geometry = {292, 142, 13, 13},
@@ -242,12 +247,14 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {308, 152, 50, 25},
                     .hint = "Mischungsfarbe 2",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "mixer"});
     rows.push_back({.name = "Shape5",
                     .kind = Kind::Shape,
                     .geometry = {366, 152, 57, 46},
                     .hint = "Mischfarbe",
-                    .drag = Drag::SourceOnly});
+                    .drag = Drag::SourceOnly,
+                    .group = "mixer"});
     rows.push_back({.name = "AuswahlMischung",
                     .kind = Kind::ScrollBar,
                     .geometry = {237, 184, 121, 14},
@@ -258,19 +265,22 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {8, 308, 56, 25},
                     .hint = "Mischungsfarbe 1",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "gradient"});
     for (int n = 7; n <= 21; ++n) {
         rows.push_back({.name = Numbered("Shape", n),
                         .kind = Kind::Shape,
                         .geometry = {66 + 20 * (n - 7), 310, 18, 21},
                         .drag = Drag::SourceOnly,
-                        .spoken = Numbered("Farbverlauf, Stufe ", n - 6)});
+                        .spoken = Numbered("Farbverlauf, Stufe ", n - 6),
+                        .group = "gradient"});
     }
     rows.push_back({.name = "Shape22",
                     .kind = Kind::Shape,
                     .geometry = {366, 308, 56, 25},
                     .hint = "Mischungsfarbe 2",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "gradient"});
 }
 
 void AddProbeAndDialog(std::vector<ControlRow>& rows) {
@@ -280,7 +290,8 @@ void AddProbeAndDialog(std::vector<ControlRow>& rows) {
                     .color = 0xC15222,
                     .pen = Pen::InsideFrame,
                     .drag = Drag::TargetOnly,
-                    .spoken = "Farbprobe"});
+                    .spoken = "Farbprobe",
+                    .group = "probe"});
     rows.push_back({.name = "FarbeGradient",
                     .kind = Kind::ReadOnlyEdit,
                     .geometry = {237, 257, 86, 21},
@@ -328,7 +339,8 @@ void AddPalettes(std::vector<ControlRow>& rows) {
                             .color = core::clBlack,
                             .drag = Drag::SourceAndTarget,
                             .parent = page,
-                            .spoken = Numbered("Palette ", k) + Numbered(", Farbe ", i + 1)});
+                            .spoken = Numbered("Palette ", k) + Numbered(", Farbe ", i + 1),
+                            .group = page});
         }
     }
     rows.push_back({.name = "PalAuswahl",
@@ -350,7 +362,8 @@ void AddClipboardAndWeb(std::vector<ControlRow>& rows) {
                         .kind = Kind::Shape,
                         .geometry = {437, 26 + 24 * (n - 24), 32, 21},
                         .drag = Drag::SourceAndTarget,
-                        .spoken = Numbered("Ablage ", n - 23)});
+                        .spoken = Numbered("Ablage ", n - 23),
+                        .group = "scratch"});
     }
     rows.push_back({.name = "WebButton",
                     .kind = Kind::WebButton,
@@ -526,6 +539,8 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
         if (!row.hint.isEmpty())
             control->setToolTip(row.hint);
         control->setAccessibleName(AccessibleName(row));
+        if (!row.group.isEmpty())
+            control->setProperty(ui::kFocusGroupProperty, row.group);
         if (const std::optional<QAccessible::Role> role = OwnRole(row))
             control->setProperty(ui::kAccessibleRoleProperty, static_cast<int>(*role));
         if (row.cursor != Qt::ArrowCursor)

@@ -1,5 +1,6 @@
 // Every control of the window stands where the window description puts it.
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -229,7 +230,9 @@ std::map<QString, QWidget*> NamedControls(QWidget* form) {
         const QWidget* p = w->parentWidget();
         const bool ours =
             p == form || p->objectName() == "Farbpaletten" || p->objectName().startsWith("Pal");
-        if (ours && !w->isWindow() && !w->objectName().startsWith("qt_"))
+        // Qt's helpers and the ring that marks the keyboard focus are no controls.
+        if (ours && !w->isWindow() && !w->objectName().startsWith("qt_") &&
+            !qobject_cast<QFocusFrame*>(w))
             found[w->objectName()] = w;
     }
     return found;
