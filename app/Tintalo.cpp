@@ -1,6 +1,8 @@
 // Program entry: the application object, the one window, the event loop.
 #include <QApplication>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "core/Version.h"
 #include "palette/Palette.h"
 
@@ -13,6 +15,8 @@
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = app::HandleCommandLine(argc, argv))
+        return *status;
     platform::AvoidSessionBusAutolaunch();
     if (!platform::PreparePlatform())
         return 1;

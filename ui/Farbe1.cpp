@@ -17,13 +17,16 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "core/Version.h"
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
 #include "platform/WebLink.h"
+#include "ui/ContrastHints.h"
 #include "ui/Eyedropper.h"
 #include "ui/Guard.h"
+#include "ui/Keyboard.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/TColorBox.h"
@@ -91,7 +94,22 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     // The keys change the colour at once: the red channel's bar has the focus at start.
     ScrollBarRot->setFocus(Qt::OtherFocusReason);
 
+    std::vector<TShape*> measured(contrastShapes_.begin(), contrastShapes_.end());
+    measured.push_back(Shape23);
+    ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
+    new ui::Keyboard(*this, {.paste =
+                                 [this](QWidget* target, TColor colour) {
+                                     bool taken = false;
+                                     ui::Guard([&] { taken = PasteColor(target, colour); });
+                                     return taken;
+                                 },
+                             .makeCurrent =
+                                 [this](TShape* swatch) {
+                                     ui::Guard([this, swatch] {
+                                         DragDrop(AnzeigeFarbe, swatch, swatch->brushColor());
+                                     });
+                                 }});
     ui::Guard([this] { CFarbenLaden(); });
 }
 
@@ -204,11 +222,21 @@ bool TForm1::DragOver(const QWidget* target, const QWidget* source) const {
 }
 
 void TForm1::DragDrop(QWidget* target, QWidget* source, TColor colour) {
+    if (qobject_cast<TShape*>(source))
+        DropColor(target, colour);
+}
+
+bool TForm1::PasteColor(QWidget* target, TColor colour) {
+    if (!TakesDrops(DragOf(target)))
+        return false;
+    DropColor(target, colour);
+    return true;
+}
+
+void TForm1::DropColor(QWidget* target, TColor colour) {
     // Only the controls with drop rules react; the contrast swatches take drops unchanged.
     const Drag role = DragOf(target);
     if (role != Drag::SourceAndTarget && role != Drag::TargetOnly)
-        return;
-    if (!qobject_cast<TShape*>(source))
         return;
     // A swatch may hold a system-colour reference: what is taken apart, mixed or written
     // as a code is the colour the swatch shows.

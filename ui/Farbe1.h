@@ -59,6 +59,9 @@ public slots:
     bool DragOver(const QWidget* target, const QWidget* source) const;
     // The drop of `colour` (the source's brush colour) from `source` on `target`.
     void DragDrop(QWidget* target, QWidget* source, core::TColor colour);
+    // An HTML code pasted on `target` (a swatch with the keyboard focus) lands as a dragged
+    // swatch of that colour would; false when the target takes no drops.
+    bool PasteColor(QWidget* target, core::TColor colour);
     // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
     void MixColors();
     // Shape7..Shape21 := the steps from Shape6 to Shape22.
@@ -92,6 +95,8 @@ private:
     QLineEdit* VisibleNotation() const;
     void SetPosition(QScrollBar* bar, int value);
     bool DragEvent(QWidget* target, QEvent* event);
+    // The drop rules for a colour landing on `target`.
+    void DropColor(QWidget* target, core::TColor colour);
     // The palette swatch CFarbe<n>, n = 1..48.
     TShape* Swatch(int n) const;
 

@@ -1,5 +1,6 @@
 #include "ui/Layout.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -13,8 +14,11 @@
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "ui/Accessibility.h"
+#include "ui/Keyboard.h"
 #include "ui/TColorBox.h"
 #include "ui/TJvZoom.h"
 
@@ -33,48 +37,55 @@ QString Numbered(const char* prefix, int n) {
 void AddFrames(std::vector<ControlRow>& rows) {
     struct Area {
         QRect geometry;
+        const char* area;  // the title of the area, for screen readers
         const char* hint;
     };
     const Area areas[] = {
-        {{0, 0, 162, 80}, ""},
-        {{162, 0, 67, 80}, ""},
-        {{229, 0, 202, 128}, ""},
-        {{0, 80, 229, 125}, ""},
-        {{229, 128, 202, 77}, ""},
-        {{0, 205, 229, 80}, ""},
-        {{229, 205, 101, 80}, ""},
-        {{330, 205, 101, 80}, ""},
-        {{0, 285, 431, 56}, ""},
-        {{0, 341, 330, 81}, ""},
-        {{330, 341, 146, 81}, ""},
-        {{431, 0, 45, 341}, "Zwischenablage (wird gelöscht, wenn das Programm beendet wird)"},
+        {{0, 0, 162, 80}, "Aktuelle Farbe", ""},
+        {{162, 0, 67, 80}, "Lupe", ""},
+        {{229, 0, 202, 128}, "Kontrastfarben", ""},
+        {{0, 80, 229, 125}, "Farbkanäle", ""},
+        {{229, 128, 202, 77}, "Farbmischer", ""},
+        {{0, 205, 229, 80}, "Farbwert", ""},
+        {{229, 205, 101, 80}, "Farbprobe", ""},
+        {{330, 205, 101, 80}, "Farbauswahl", ""},
+        {{0, 285, 431, 56}, "Farbverlauf", ""},
+        {{0, 341, 330, 81}, "Farbpaletten", ""},
+        {{330, 341, 146, 81}, "Im Internet", ""},
+        {{431, 0, 45, 341},
+         "Ablage",
+         "Zwischenablage (wird gelöscht, wenn das Programm beendet wird)"},
     };
     int n = 1;
     for (const Area& a : areas) {
         rows.push_back({.name = Numbered("Bevel", n++),
                         .kind = Kind::RaisedFrame,
                         .geometry = a.geometry,
-                        .hint = QString::fromUtf8(a.hint)});
+                        .hint = QString::fromUtf8(a.hint),
+                        .spoken = QString::fromUtf8(a.area)});
     }
 }
 
 // Lowered frames lie on top of the swatches they mark, so that their hints show.
 void AddMarks(std::vector<ControlRow>& rows) {
-    const std::pair<QRect, const char*> marks[] = {
-        {{170, 25, 51, 46}, ""},
-        {{8, 105, 26, 20}, "Kanal Rot"},
-        {{8, 129, 26, 20}, "Kanal Grün"},
-        {{8, 153, 26, 20}, "Kanal Blau"},
-        {{8, 177, 26, 20}, "Farbe abdunkeln"},
-        {{167, 177, 26, 20}, "Farbe aufhellen"},
-        {{196, 177, 26, 20}, ""},
+    struct Mark {
+        QRect geometry;
+        const char* hint;
+        const char* spoken;
+    };
+    const Mark marks[] = {
+        {{170, 25, 51, 46}, "", "Lupe"},           {{8, 105, 26, 20}, "Kanal Rot", ""},
+        {{8, 129, 26, 20}, "Kanal Grün", ""},      {{8, 153, 26, 20}, "Kanal Blau", ""},
+        {{8, 177, 26, 20}, "Farbe abdunkeln", ""}, {{167, 177, 26, 20}, "Farbe aufhellen", ""},
+        {{196, 177, 26, 20}, "", "Vorschau"},
     };
     int n = 13;
-    for (const auto& [geometry, hint] : marks) {
+    for (const Mark& m : marks) {
         rows.push_back({.name = Numbered("Bevel", n++),
                         .kind = Kind::LoweredFrame,
-                        .geometry = geometry,
-                        .hint = QString::fromUtf8(hint)});
+                        .geometry = m.geometry,
+                        .hint = QString::fromUtf8(m.hint),
+                        .spoken = QString::fromUtf8(m.spoken)});
     }
 }
 
@@ -113,7 +124,8 @@ void AddChannels(std::vector<ControlRow>& rows) {
                         .kind = Kind::Shape,
                         .geometry = {8, c.top, 26, 20},
                         .color = c.color,
-                        .pen = Pen::None});
+                        .pen = Pen::None,
+                        .spoken = "Kanal " + german});
         rows.push_back({.name = "ScrollBar" + suffix,
                         .kind = Kind::ScrollBar,
                         .geometry = {38, c.top + 1, 155, 19},
@@ -135,7 +147,8 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .geometry = {8, 25, 146, 46},
                     .hint = "Aktuelle Farbe",
                     .color = core::clBlack,
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "current"});
     rows.push_back({.name = "JvZoom1",
                     .kind = Kind::Zoom,
                     .geometry = {171, 26, 49, 44},
@@ -146,7 +159,8 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {8, 177, 26, 20},
                     .color = core::clBlack,
-                    .pen = Pen::None});
+                    .pen = Pen::None,
+                    .spoken = "Farbe abdunkeln"});
     rows.push_back({.name = "ScrollBarHell",
                     .kind = Kind::ScrollBar,
                     .geometry = {38, 178, 126, 19},
@@ -159,14 +173,16 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {168, 178, 24, 18},
                     .color = core::clWhite,
-                    .pen = Pen::None});
+                    .pen = Pen::None,
+                    .spoken = "Farbe aufhellen"});
     rows.push_back({.name = "AnzeigeHell",
                     .kind = Kind::Shape,
                     .geometry = {197, 178, 24, 18},
                     .hint = "Vorschau (Anklicken, um Farbe zu übernehmen)",
                     .color = core::clBlack,
                     .pen = Pen::None,
-                    .cursor = Qt::PointingHandCursor});
+                    .cursor = Qt::PointingHandCursor,
+                    .group = "preview"});
 }
 
 void AddNotation(std::vector<ControlRow>& rows) {
@@ -212,11 +228,14 @@ void AddContrastColours(std::vector<ControlRow>& rows) {
         rows.push_back({.name = Numbered("AnzeigeFarbePal", i + 1),
                         .kind = Kind::Shape,
                         .geometry = {left, top, 59, 22},
-                        .drag = Drag::SourceShowsOnly});
+                        .drag = Drag::SourceShowsOnly,
+                        .spoken = Numbered("Kontrastfarbe ", i + 1),
+                        .group = "contrast"});
         rows.push_back({.name = Numbered("FarbePal", i + 1),
                         .kind = Kind::ReadOnlyEdit,
                         .geometry = {left, top + 25, 59, 21},
-                        .color = kBtnFace});
+                        .color = kBtnFace,
+                        .spoken = Numbered("HTML-Wert Kontrastfarbe ", i + 1)});
     }
 }
 
@@ -225,19 +244,25 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {237, 152, 50, 25},
                     .hint = "Mischungsfarbe 1",
-                    .drag = Drag::SourceAndTarget});
-    rows.push_back(
-        {.name = "Label2", .kind = Kind::Label, .geometry = {292, 142, 13, 13}, .text = "->"});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "mixer"});
+    rows.push_back({.name = "Label2",
+                    .kind = Kind::Label,
+                    .geometry = {292, 142, 13, 13},
+                    .text = "->",
+                    .spoken = "Pfeil"});
     rows.push_back({.name = "Shape4",
                     .kind = Kind::Shape,
                     .geometry = {308, 152, 50, 25},
                     .hint = "Mischungsfarbe 2",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "mixer"});
     rows.push_back({.name = "Shape5",
                     .kind = Kind::Shape,
                     .geometry = {366, 152, 57, 46},
                     .hint = "Mischfarbe",
-                    .drag = Drag::SourceOnly});
+                    .drag = Drag::SourceOnly,
+                    .group = "mixer"});
     rows.push_back({.name = "AuswahlMischung",
                     .kind = Kind::ScrollBar,
                     .geometry = {237, 184, 121, 14},
@@ -248,18 +273,22 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .kind = Kind::Shape,
                     .geometry = {8, 308, 56, 25},
                     .hint = "Mischungsfarbe 1",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "gradient"});
     for (int n = 7; n <= 21; ++n) {
         rows.push_back({.name = Numbered("Shape", n),
                         .kind = Kind::Shape,
                         .geometry = {66 + 20 * (n - 7), 310, 18, 21},
-                        .drag = Drag::SourceOnly});
+                        .drag = Drag::SourceOnly,
+                        .spoken = Numbered("Farbverlauf, Stufe ", n - 6),
+                        .group = "gradient"});
     }
     rows.push_back({.name = "Shape22",
                     .kind = Kind::Shape,
                     .geometry = {366, 308, 56, 25},
                     .hint = "Mischungsfarbe 2",
-                    .drag = Drag::SourceAndTarget});
+                    .drag = Drag::SourceAndTarget,
+                    .group = "gradient"});
 }
 
 void AddProbeAndDialog(std::vector<ControlRow>& rows) {
@@ -268,7 +297,9 @@ void AddProbeAndDialog(std::vector<ControlRow>& rows) {
                     .geometry = {237, 232, 86, 21},
                     .color = 0xC15222,
                     .pen = Pen::InsideFrame,
-                    .drag = Drag::TargetOnly});
+                    .drag = Drag::TargetOnly,
+                    .spoken = "Farbprobe",
+                    .group = "probe"});
     rows.push_back({.name = "FarbeGradient",
                     .kind = Kind::ReadOnlyEdit,
                     .geometry = {237, 257, 86, 21},
@@ -295,7 +326,11 @@ void AddPalettes(std::vector<ControlRow>& rows) {
     const int columns[] = {1, 36, 71, 106, 141, 176};
     for (int k = 1; k <= 4; ++k) {
         const QString page = Numbered("Pal", k);
-        rows.push_back({.name = page, .kind = Kind::Page, .text = page, .parent = "Farbpaletten"});
+        rows.push_back({.name = page,
+                        .kind = Kind::Page,
+                        .text = page,
+                        .parent = "Farbpaletten",
+                        .spoken = Numbered("Palette ", k)});
         const int first = 12 * k - 11;
         for (int i = 0; i < 12; ++i) {
             // Page 1 alternates top and bottom by column; the others fill the first column,
@@ -311,7 +346,9 @@ void AddPalettes(std::vector<ControlRow>& rows) {
                             .geometry = {columns[column], bottom ? 27 : 2, 30, 21},
                             .color = core::clBlack,
                             .drag = Drag::SourceAndTarget,
-                            .parent = page});
+                            .parent = page,
+                            .spoken = Numbered("Palette ", k) + Numbered(", Farbe ", i + 1),
+                            .group = page});
         }
     }
     rows.push_back({.name = "PalAuswahl",
@@ -332,7 +369,9 @@ void AddClipboardAndWeb(std::vector<ControlRow>& rows) {
         rows.push_back({.name = Numbered("Shape", n),
                         .kind = Kind::Shape,
                         .geometry = {437, 26 + 24 * (n - 24), 32, 21},
-                        .drag = Drag::SourceAndTarget});
+                        .drag = Drag::SourceAndTarget,
+                        .spoken = Numbered("Ablage ", n - 23),
+                        .group = "scratch"});
     }
     rows.push_back({.name = "WebButton",
                     .kind = Kind::WebButton,
@@ -620,6 +659,31 @@ void ChainInReadingOrder(QWidget& form, const std::vector<ControlRow>& rows) {
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
+// The hint, else the name given for screen readers, else the title or caption.
+QString AccessibleName(const ControlRow& row) {
+    if (!row.hint.isEmpty())
+        return row.hint;
+    return row.spoken.isEmpty() ? row.text : row.spoken;
+}
+
+// The accessible role of our own controls; Qt knows its own.
+std::optional<QAccessible::Role> OwnRole(const ControlRow& row) {
+    switch (row.kind) {
+        case Kind::Title:
+            return QAccessible::StaticText;
+        case Kind::WebButton:
+            return QAccessible::Button;
+        case Kind::Shape:
+            // A swatch with the hand cursor (the preview) is clicked to take its colour.
+            return row.cursor == Qt::PointingHandCursor ? QAccessible::Button
+                                                        : QAccessible::Graphic;
+        case Kind::Zoom:
+            return QAccessible::Graphic;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 const std::vector<ControlRow>& MainWindowLayout() {
@@ -629,6 +693,7 @@ const std::vector<ControlRow>& MainWindowLayout() {
 
 void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
                    const core::SystemColors& sys) {
+    ui::InstallAccessibility();
     for (const ControlRow& row : rows) {
         QWidget* parent = row.parent.isEmpty() ? &form : form.findChild<QWidget*>(row.parent);
         QWidget* control = MakeControl(row, parent, sys);
@@ -637,6 +702,18 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             control->setGeometry(row.geometry);
         if (!row.hint.isEmpty())
             control->setToolTip(row.hint);
+        control->setAccessibleName(AccessibleName(row));
+        const std::optional<QAccessible::Role> role = OwnRole(row);
+        if (role)
+            control->setProperty(ui::kAccessibleRoleProperty, static_cast<int>(*role));
+        // Swatches of a group and the picture buttons are tab stops too; the keyboard handling
+        // then leaves one stop per group.
+        if (!row.group.isEmpty()) {
+            control->setProperty(ui::kFocusGroupProperty, row.group);
+            control->setFocusPolicy(Qt::TabFocus);
+        }
+        if (role == QAccessible::Button)
+            control->setFocusPolicy(Qt::TabFocus);
         if (row.cursor != Qt::ArrowCursor)
             control->setCursor(row.cursor);
         if (auto* edit = qobject_cast<QLineEdit*>(control))

@@ -65,6 +65,8 @@ struct ControlRow {
     Qt::CursorShape cursor = Qt::ArrowCursor;
     ButtonPicture picture = ButtonPicture::Copy;
     QString parent = {};  // empty: the window
+    QString spoken = {};  // the accessible name where there is no hint (and no title text)
+    QString group = {};   // the keyboard focus group of a swatch
 };
 
 const std::vector<ControlRow>& MainWindowLayout();

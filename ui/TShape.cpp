@@ -1,5 +1,6 @@
 #include "ui/TShape.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -44,8 +45,19 @@ TShape::TShape(QWidget* parent) : QWidget(parent) {
 void TShape::setBrushColor(core::TColor c) {
     if (c == brush_)
         return;
+    const QString oldCode = QAccessible::isActive() ? htmlCode() : QString();
     brush_ = c;
     update();
+    // A swatch's HTML code is its accessible text: screen readers hear of the change.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, oldCode, htmlCode());
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit brushColorChanged(c);
+}
+
+QString TShape::htmlCode() const {
+    return QString::fromStdString(core::ColorToHTML(core::ColorToRGB(brush_, *sys_)));
 }
 
 void TShape::setPen(Pen pen) {

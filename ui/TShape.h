@@ -28,6 +28,8 @@ public:
 
     core::TColor brushColor() const { return brush_; }
     void setBrushColor(core::TColor c);
+    // "#RRGGBB" of the colour shown (a system colour resolved).
+    QString htmlCode() const;
     Pen pen() const { return pen_; }
     void setPen(Pen pen);
     // Where system colours are resolved for painting; the core's table until set.
@@ -38,6 +40,8 @@ public:
 
 signals:
     void mouseDown(Qt::MouseButton button);
+    // The brush colour really changed.
+    void brushColorChanged(core::TColor c);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

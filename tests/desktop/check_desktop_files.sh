@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry and the metainfo pass their validators, and an installation into a
-# temporary DESTDIR puts the program, the entry, the metainfo and the icon in their
-# standard places, consistent with each other.
+# temporary DESTDIR puts the program, the entry, the metainfo, the icon and the manual page
+# in their standard places, consistent with each other.
 #
 #   check_desktop_files.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -23,7 +23,7 @@ trap 'rm -rf "$dest"' EXIT
 DESTDIR=$dest cmake --install "$build" --prefix /usr >"$dest.log" 2>&1 || { cat "$dest.log" >&2; rm -f "$dest.log"; fail "cmake --install"; }
 rm -f "$dest.log"
 for file in bin/tintalo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg; do
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/tintalo.1; do
     [ -f "$dest/usr/$file" ] || fail "not installed: $file"
 done
 [ -x "$dest/usr/bin/tintalo" ] || fail "the program is not executable"
@@ -33,6 +33,12 @@ entry=$dest/usr/share/applications/$id.desktop
 grep -qx "Exec=tintalo" "$entry" || fail "Exec does not start the installed program"
 grep -qx "Icon=$id" "$entry" || fail "Icon does not name the installed icon"
 grep -qx "Name=Korvanet Tintalo" "$entry" || fail "Name is not the application title"
+# The manual page formats without a warning and names the version of the program.
+page=$dest/usr/share/man/man1/tintalo.1
+warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff cannot format the manual page"
+[ -z "$warnings" ] || fail "manual page: $warnings"
+grep -q '"Korvanet Tintalo [0-9][0-9.]*"' "$page" || fail "the manual page names no version"
+! grep -qP '[^\x00-\x7F]' "$page" || fail "the manual page holds characters that are not escaped"
 # The metainfo, the entry and the icon as a software centre reads them together.
 appstreamcli validate-tree --no-net "$dest/usr" || fail "appstreamcli validate-tree"
 echo ok

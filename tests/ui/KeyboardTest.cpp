@@ -32,16 +32,43 @@ protected:
 TEST_F(KeyboardTest, TabVisitsEveryControlInReadingOrder) {
     EXPECT_EQ(Focused(), "ScrollBarRot");  // at start
 
-    // Area by area: the contrast colours, the channels and the brightness, the mixer, the
-    // notation, the probe, the dialog and the system colours, the palettes.
-    const QStringList expected = {
-        "FarbePal1",      "FarbePal2",          "FarbePal3",     "FarbePal4",
-        "FarbePal5",      "FarbePal6",          "ScrollBarRot",  "AnzeigeRGBRot",
-        "ScrollBarGruen", "AnzeigeRGBGruen",    "ScrollBarBlau", "AnzeigeRGBBlau",
-        "ScrollBarHell",  "AuswahlMischung",    "ComboBox1",     "AnzeigeHTMLVoll",
-        "Zwischenablage", "ZwischenablageEnde", "FarbeGradient", "OeffnenWindowsDialog",
-        "ColorBox1",      "PalAuswahl",         "Button1"};
-    EXPECT_EQ(TabRound(get("FarbePal1")), expected);
+    // Area by area: the current colour, the contrast colours (swatches, then codes), the
+    // scratch column, the channels and the brightness with its preview, the mixer, the
+    // notation, the probe, the dialog and the system colours, the gradient, the palettes and
+    // the web button. A group of swatches is one stop, at its first swatch.
+    const QStringList expected = {"AnzeigeFarbe",
+                                  "AnzeigeFarbePal1",
+                                  "FarbePal1",
+                                  "FarbePal2",
+                                  "FarbePal3",
+                                  "FarbePal4",
+                                  "FarbePal5",
+                                  "FarbePal6",
+                                  "Shape24",
+                                  "ScrollBarRot",
+                                  "AnzeigeRGBRot",
+                                  "ScrollBarGruen",
+                                  "AnzeigeRGBGruen",
+                                  "ScrollBarBlau",
+                                  "AnzeigeRGBBlau",
+                                  "ScrollBarHell",
+                                  "AnzeigeHell",
+                                  "Shape3",
+                                  "AuswahlMischung",
+                                  "ComboBox1",
+                                  "AnzeigeHTMLVoll",
+                                  "Zwischenablage",
+                                  "ZwischenablageEnde",
+                                  "Shape23",
+                                  "FarbeGradient",
+                                  "OeffnenWindowsDialog",
+                                  "ColorBox1",
+                                  "Shape6",
+                                  "CFarbe1",
+                                  "PalAuswahl",
+                                  "Button1",
+                                  "WebButton"};
+    EXPECT_EQ(TabRound(get("AnzeigeFarbe")), expected);
 
     // Shift+Tab goes the same way back.
     get("ScrollBarGruen")->setFocus(Qt::TabFocusReason);

@@ -1,15 +1,22 @@
 // Every control of the window stands where the window description puts it.
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <map>
 
+#include "core/Contrast.h"
 #include "core/Version.h"
 #include "tests/ui/WindowTest.h"
 
 namespace {
+
+// The hint of a swatch that shows its contrast to the current colour, black at start.
+QString ContrastToBlack(core::TColor c) {
+    return QString::fromStdString(core::ContrastHint(c, core::clBlack));
+}
 
 struct Expected {
     QString name;
@@ -128,7 +135,7 @@ std::vector<Expected> ExpectedControls() {
         {"AuswahlMischung", "QScrollBar", {237, 184, 121, 14}, "Wählen Sie hier die Mischungsintensität", "0..255=127 step 1/1"},
         {"Shape6", "TShape", {8, 308, 56, 25}, "Mischungsfarbe 1", "clBlack drags takes drops"},
         {"Shape22", "TShape", {366, 308, 56, 25}, "Mischungsfarbe 2", "clWhite drags takes drops"},
-        {"Shape23", "TShape", {237, 232, 86, 21}, "", "$00C15222 inside takes drops"},
+        {"Shape23", "TShape", {237, 232, 86, 21}, ContrastToBlack(0xC15222), "$00C15222 inside takes drops"},
         {"FarbeGradient", "QLineEdit", {237, 257, 86, 21}, "Ziehen Sie eine Farbe in dieses Feld, um ihren HTML-Farbwert zu ermitteln", " read-only takes drops"},
         {"OeffnenWindowsDialog", "QPushButton", {338, 232, 84, 21}, "Standarddialog öffnen", "Windows"},
         {"ColorBox1", "TColorBox", {338, 256, 85, 22}, "Systemfarben abrufen", ohne},
@@ -169,12 +176,14 @@ std::vector<Expected> ExpectedControls() {
     const QString contrast[] = {"clWhite", "clFuchsia", "clYellow", "clLime", "clBlue", "clRed"};
     const QString contrastText[] = {"#FFFFFF", "#FF00FF", "#FFFF00",
                                     "#00FF00", "#0000FF", "#FF0000"};
+    const core::TColor contrastValue[] = {0xFFFFFF, 0xFF00FF, 0x00FFFF,
+                                          0x00FF00, 0xFF0000, 0x0000FF};
     for (int i = 0; i < 6; ++i) {
         const int left = 237 + 64 * (i % 3), top = i < 3 ? 26 : 73;
         rows.push_back({N("AnzeigeFarbePal", i + 1),
                         "TShape",
                         {left, top, 59, 22},
-                        "",
+                        ContrastToBlack(contrastValue[i]),
                         contrast[i] + " drags takes drops"});
         rows.push_back({N("FarbePal", i + 1),
                         "QLineEdit",
@@ -224,7 +233,9 @@ std::map<QString, QWidget*> NamedControls(QWidget* form) {
         const QWidget* p = w->parentWidget();
         const bool ours =
             p == form || p->objectName() == "Farbpaletten" || p->objectName().startsWith("Pal");
-        if (ours && !w->isWindow() && !w->objectName().startsWith("qt_"))
+        // Qt's helpers and the ring that marks the keyboard focus are no controls.
+        if (ours && !w->isWindow() && !w->objectName().startsWith("qt_") &&
+            !qobject_cast<QFocusFrame*>(w))
             found[w->objectName()] = w;
     }
     return found;

@@ -1,0 +1,77 @@
+"""Reads the accessible tree of the running Tintalo over AT-SPI.
+
+  atspi_tree.py dump            one line per object: role, name, text, first line of the
+                                description and the action names, tab-separated
+  atspi_tree.py watch SECONDS   after printing "ready", the text changes for SECONDS:
+                                name and new text of each object, tab-separated
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP_NAME = "Korvanet Tintalo"
+
+
+def find_app():
+    for _ in range(200):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == APP_NAME and app.childCount > 0:
+                return app
+        time.sleep(0.05)
+    sys.exit("no application named %r on the accessibility bus" % APP_NAME)
+
+
+def text_of(obj):
+    try:
+        text = obj.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, -1)
+
+
+def actions_of(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return ""
+    return ",".join(action.getName(i) for i in range(action.nActions))
+
+
+def clean(value):
+    return value.replace("\t", " ").replace("\n", " | ")
+
+
+def dump(obj):
+    description = obj.description.split("\n")[0]
+    fields = [obj.getRoleName(), obj.name, text_of(obj), description, actions_of(obj)]
+    print("\t".join(clean(f) for f in fields))
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            dump(child)
+
+
+def watch(seconds):
+    def changed(event):
+        print("%s\t%s" % (clean(event.source.name), clean(text_of(event.source))), flush=True)
+
+    pyatspi.Registry.registerEventListener(changed, "object:text-changed:insert")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    GLib.idle_add(lambda: print("ready", flush=True) and False)
+    pyatspi.Registry.start()
+
+
+def main():
+    app = find_app()
+    if sys.argv[1] == "dump":
+        for i in range(app.childCount):
+            dump(app.getChildAtIndex(i))
+    else:
+        watch(float(sys.argv[2]))
+
+
+main()

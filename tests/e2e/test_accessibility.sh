@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The real program as a screen reader sees it over AT-SPI, on a private session bus with its
+# own accessibility bus: every object has a German name, our own controls their roles, every
+# swatch reads its colour, and a new colour is announced and read at once.
+#
+#   test_accessibility.sh path/to/tintalo
+if [ -z "${TINTALO_PRIVATE_SESSION:-}" ]; then
+    exec env TINTALO_PRIVATE_SESSION=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+TREE_PY="$(dirname "$0")/atspi_tree.py"
+# Debian's python with its pyatspi, not another one on the PATH.
+PYTHON=/usr/bin/python3
+
+start_xvfb
+# Qt's bridge otherwise waits for a screen reader to switch accessibility on.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app
+
+tree() { "$PYTHON" "$TREE_PY" dump || fail "could not read the accessible tree"; }
+
+# Fails unless the tree $TREE has a line starting with the tab-separated fields given.
+expect_line() {
+    local want
+    want=$(printf '%s\t' "$@")
+    grep -qF -- "$want" <<<"$TREE"$'\t' || fail "no accessible object: ${want//$'\t'/ | }"
+}
+
+TREE=$(tree)
+[ "$(wc -l <<<"$TREE")" -gt 150 ] || fail "the tree is too small: $TREE"
+
+# Every object has a name; the only exceptions are the item lists inside the drop-downs.
+unnamed=$(awk -F'\t' '$2 == "" && $1 != "list"' <<<"$TREE")
+[ -z "$unnamed" ] || fail "objects without a name: $unnamed"
+
+# role | name | text (the swatch's colour) | first line of the description
+expect_line "filler" "Korvanet Tintalo 3.0.5"
+expect_line "image" "Aktuelle Farbe" "#000000" "Aktuelle Farbe"
+expect_line "image" "Palette 1, Farbe 5" "#000000"
+expect_line "image" "Palette 4, Farbe 12" "#000000"
+expect_line "image" "Farbverlauf, Stufe 7" "#6F6F6F"
+expect_line "image" "Ablage 3" "#FFFFFF"
+expect_line "image" "Mischfarbe" "#7E7E7E" "Mischfarbe"
+expect_line "image" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 3:1"
+expect_line "image" "Kontrastfarbe 1" "#FFFFFF" "Kontrast zur aktuellen Farbe: 21:1"
+expect_line "push button" "Vorschau (Anklicken, um Farbe zu übernehmen)" "#000000"
+expect_line "label" "Farbpaletten"
+expect_line "label" "Ablage"
+expect_line "scroll bar" "Farbintensität Kanal Rot"
+expect_line "text" "Wert Kanal Grün" "0"
+expect_line "text" "HTML-Wert der aktuellen Farbe" "#000000"
+expect_line "text" "HTML-Wert Kontrastfarbe 2" "#FF00FF"
+expect_line "push button" "In die Zwischenablage kopieren"
+expect_line "push button" "Farbpaletten speichern"
+web=$(grep -F $'push button\tBesuchen Sie uns im Internet' <<<"$TREE") || fail "no web button"
+[[ $web == *Press* ]] || fail "the web button cannot be pressed: $web"
+
+# All 95 swatches read as "#RRGGBB"; the magnifier is the only other picture.
+HEX='[0-9A-F]'
+CODE="^#$HEX$HEX$HEX$HEX$HEX$HEX\$"  # awk without intervals
+swatches=$(awk -F'\t' -v code="$CODE" '$3 ~ code && ($1 == "image" || $1 == "push button")' <<<"$TREE" | wc -l)
+[ "$swatches" = 95 ] || fail "$swatches swatches read their colour, expected 95"
+others=$(awk -F'\t' -v code="$CODE" '$1 == "image" && $3 !~ code {print $2}' <<<"$TREE")
+[ "$others" = "Klicken Sie hier und ziehen Sie den Mauszeiger bei gedrückter Maustaste auf den Zielpunkt" ] ||
+    fail "pictures without a colour: $others"
+
+# A typed colour: the swatches announce their new code, and the tree reads it.
+"$PYTHON" "$TREE_PY" watch 5 >"$E2E_TMP/events" 2>"$E2E_TMP/watch.log" &
+WATCH=$!
+E2E_PIDS+=("$WATCH")
+for _ in $(seq 100); do grep -q '^ready$' "$E2E_TMP/events" && break; sleep 0.05; done
+grep -q '^ready$' "$E2E_TMP/events" || fail "the event listener did not start: $(cat "$E2E_TMP/watch.log")"
+sleep 0.5
+click_at 60 267
+xdotool type --delay 30 336699
+wait "$WATCH" || fail "the event listener failed: $(cat "$E2E_TMP/watch.log")"
+for event in $'Aktuelle Farbe\t#336699' $'Kontrastfarbe 1\t#CC9966'; do
+    grep -qxF "$event" "$E2E_TMP/events" || fail "not announced: $event; heard: $(cat "$E2E_TMP/events")"
+done
+# The probe keeps its colour: only its description changes.
+! grep -q $'^Farbprobe\t' "$E2E_TMP/events" || fail "the probe announced a colour it did not get"
+
+TREE=$(tree)
+expect_line "image" "Aktuelle Farbe" "#336699"
+expect_line "image" "Kontrastfarbe 1" "#CC9966" "Kontrast zur aktuellen Farbe: 2,4:1"
+expect_line "image" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 1,1:1"
+echo "PASS"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The command line as a table: arguments and environment, the exit status, what stdout and
+# stderr say. "run" means the window opens (and is then ended). @X stands for the display of
+# a private Xvfb; no row sees the display of the caller.
+#
+#   test_command_line.sh path/to/tintalo
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+XVFB=$DISPLAY
+RUNTIME=$E2E_TMP/runtime  # an XDG_RUNTIME_DIR without a Wayland compositor
+mkdir -m 700 "$RUNTIME"
+
+VERSION='^Korvanet Tintalo 3\.0\.5$'
+HELP='^Aufruf: tintalo \[OPTION …\]'
+MORE='[[:space:]]Mehr dazu mit „tintalo --help“\.$'  # on the second line
+NEEDS='\); Tintalo braucht eine X11- oder Wayland-Sitzung\.$'
+NOTHING='^$'
+
+# status | stdout (bash regex on the whole output) | stderr | environment | arguments
+CASES=(
+    "0|$VERSION|$NOTHING||--version"
+    "0|$VERSION|$NOTHING||-v"
+    "0|$VERSION|$NOTHING|DISPLAY=:99|--version"
+    "0|$HELP|$NOTHING||--help"
+    "0|$HELP|$NOTHING|DISPLAY=nonsense|-h"
+    "0|$HELP|$NOTHING||--help --bogus"
+    "2|$NOTHING|^tintalo: unbekannte Option „--bogus“$MORE||--bogus --help"
+    "2|$NOTHING|^tintalo: unbekannte Option „-x“$MORE|DISPLAY=@X|-x"
+    "2|$NOTHING|^tintalo: unbekannte Option „--versio“$MORE||--versio"
+    "2|$NOTHING|^tintalo: unerwartetes Argument „datei.txt“$MORE|DISPLAY=@X|datei.txt"
+    "2|$NOTHING|^tintalo: unerwartetes Argument „-“$MORE||-"
+    "2|$NOTHING|^tintalo: zur Option „-platform“ fehlt der Wert$MORE||-platform"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „:99“$NEEDS|DISPLAY=:99|"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(DISPLAY ist leer$NEEDS||"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(DISPLAY ist leer$NEEDS|DISPLAY=|"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „nonsense“$NEEDS|DISPLAY=nonsense|"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „:99“$NEEDS|DISPLAY=@X|-display :99"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“$NEEDS|QT_QPA_PLATFORM=wayland|"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“, X11-Anzeige „:99“$NEEDS|XDG_SESSION_TYPE=wayland DISPLAY=:99|"
+    # Qt's own options are left to Qt.
+    "run|||DISPLAY=@X|"
+    "run|||DISPLAY=:99|-display @X -style fusion -reverse -name tintalo-test"
+    "run|||DISPLAY=:99|--display @X --style=fusion -nograb"
+    "run|||DISPLAY=:99|-platform xcb:nothing -display @X"
+    "run|||XDG_SESSION_TYPE=wayland DISPLAY=@X|"
+    "run|||DISPLAY=:99 QT_QPA_PLATFORM=offscreen|"
+    "run|||DISPLAY=nonsense|-platform offscreen"
+)
+
+# Runs the executable with the row's environment and arguments (@X replaced) in the
+# background or to the end; sets OUT, ERR and STATUS, or APP_PID.
+launch() {
+    local envs=() args=() word
+    for word in $1; do envs+=("${word//@X/$XVFB}"); done
+    for word in $2; do args+=("${word//@X/$XVFB}"); done
+    local cmd=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM
+        -u XDG_SESSION_TYPE -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP
+        "XDG_RUNTIME_DIR=$RUNTIME" "${envs[@]}" "$TINTALO_EXE" "${args[@]}")
+    if [ "${3:-}" = background ]; then
+        "${cmd[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" &
+        APP_PID=$!
+        E2E_PIDS+=("$APP_PID")
+    else
+        STATUS=0
+        "${cmd[@]}" >"$E2E_TMP/out" 2>"$E2E_TMP/err" </dev/null || STATUS=$?
+    fi
+    OUT=$(cat "$E2E_TMP/out")
+    ERR=$(cat "$E2E_TMP/err")
+}
+
+# A window that opens stays open: alive after a while, on the Xvfb when it uses X11.
+expect_running() {
+    local env=$1 xcb=yes
+    case "$env $2" in *offscreen*) xcb=no ;; esac
+    launch "$env" "$2" background
+    if [ "$xcb" = yes ]; then
+        DISPLAY=$XVFB wait_window '^Korvanet Tintalo 3\.0\.5$' >/dev/null
+    else
+        sleep 1
+    fi
+    ended "$APP_PID" && { wait "$APP_PID" || true; fail "[$env] $2: ended: $(cat "$E2E_TMP/err")"; }
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+}
+
+for row in "${CASES[@]}"; do
+    IFS='|' read -r status out err env args <<<"$row"
+    if [ "$status" = run ]; then
+        expect_running "$env" "$args"
+        continue
+    fi
+    launch "$env" "$args"
+    what="[$env] tintalo $args"
+    [ "$STATUS" = "$status" ] || fail "$what: status $STATUS, expected $status; stderr: $ERR"
+    [[ $OUT =~ $out ]] || fail "$what: stdout: $OUT"
+    [[ $ERR =~ $err ]] || fail "$what: stderr: $ERR"
+done
+
+# The help names the options and fits a terminal of 80 columns.
+launch "" "--help"
+for word in "-h, --help" "-v, --version" "-platform" "tintalo.ini"; do
+    [[ $OUT == *"$word"* ]] || fail "the help does not mention $word"
+done
+while IFS= read -r line; do
+    [ "${#line}" -le 80 ] || fail "help line wider than 80 columns: $line"
+done <<<"$OUT"
+echo "PASS"

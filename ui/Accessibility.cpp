@@ -1,0 +1,96 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "ui/Keyboard.h"
+#include "ui/TShape.h"
+
+namespace ui {
+
+namespace {
+
+// A control of ours with the role the layout gave it. A swatch's value is its HTML code and
+// can also be read as its text; a button is pressed as a click presses it.
+class OwnControl final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit OwnControl(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    // Read when asked: the interface may be made before the layout sets the role.
+    QAccessible::Role role() const override {
+        const QVariant role = widget()->property(kAccessibleRoleProperty);
+        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Client;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value && swatch())
+            return swatch()->htmlCode();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && swatch())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && role() == QAccessible::Button)
+            Press(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    // The read-only text: the HTML code of the swatch.
+    QString text(int startOffset, int endOffset) const override {
+        return code().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(code().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    const TShape* swatch() const { return qobject_cast<const TShape*>(widget()); }
+    QString code() const { return swatch() ? swatch()->htmlCode() : QString(); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className != QLatin1String("TShape") && className != QLatin1String("TImage") &&
+        className != QLatin1String("TJvZoom")) {
+        return nullptr;
+    }
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget ? new OwnControl(widget) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace ui
