@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test of Korvanet Tintalo:
-# once in a normal build and once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once in a normal build, once cross-built for Windows (its tests under wine) and once built
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+
+# The Windows build: cross-built with mingw-w64.
+build_windows() {
+    build "$ROOT_DIR/build/windows" -DCMAKE_TOOLCHAIN_FILE="$ROOT_DIR/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTALO_WERROR=ON
+}
 
 build "$ROOT_DIR/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTALO_WERROR=ON
 ctest --test-dir "$ROOT_DIR/build/test" --output-on-failure -j"$(nproc)"
+
+build_windows
+ctest --test-dir "$ROOT_DIR/build/windows" --output-on-failure -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=23"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
