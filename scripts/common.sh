@@ -10,9 +10,9 @@ DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
     x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind)
-# The Windows build: the mingw-w64 cross compiler (POSIX threads), wine to run its tests and
-# GoogleTest's source to build it for Windows.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# The Windows build: the mingw-w64 cross compiler (POSIX threads), wine to run its tests,
+# GoogleTest's source to build it for Windows, and the tools that draw the program icon.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest librsvg2-bin icoutils)
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
