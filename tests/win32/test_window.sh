@@ -1,6 +1,24 @@
-# tintalo.exe under wine: the window with its caption, centred, its client size scaled with
-# the DPI, fixed in size, the button face colour, and a clean end on close.
+# tintalo.exe under wine: the window with its caption and icon, centred, its client size
+# scaled with the DPI, fixed in size, the button face colour, and a clean end on close.
+# $2: the 32 x 32 picture of the program icon, as the build drew it.
 source "$(dirname "$0")/lib.sh"
+ICON_32=${2:?usage: test_window.sh tintalo.exe icon-32.png}
+
+# The pixels (one ARGB number a line) of the 32 x 32 picture among the icons that wine hands
+# to X: blocks of width, height and width x height pixels.
+window_icon_32() {
+    xprop -id "$WIN" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+        awk '{ v[NR] = $1 }
+             END { for (i = 1; i < NR; i += 2 + v[i] * v[i + 1])
+                       if (v[i] == 32 && v[i + 1] == 32)
+                           for (k = 0; k < 1024; k++) print v[i + 2 + k] }'
+}
+
+# The pixels of a PNG picture in the same form.
+png_pixels() {
+    convert "$1" -depth 8 rgba:- | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' |
+        paste - - - - | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+}
 
 start_wine_display
 
@@ -28,6 +46,13 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
     [ "$X" = $(((1280 - WIDTH) / 2)) ] || fail "$dpi DPI: not centred horizontally: x = $X"
     [ "$Y" -gt $(((1024 - HEIGHT) / 2)) ] && [ "$Y" -le $(((1024 - HEIGHT) / 2 + 60)) ] ||
         fail "$dpi DPI: not centred vertically: y = $Y"
+
+    if [ "$dpi" = 96 ]; then
+        window_icon_32 >"$E2E_TMP/icon.txt"
+        png_pixels "$ICON_32" >"$E2E_TMP/expected-icon.txt"
+        [ -s "$E2E_TMP/icon.txt" ] || fail "the window has no 32 x 32 icon"
+        cmp -s "$E2E_TMP/icon.txt" "$E2E_TMP/expected-icon.txt" || fail "the window icon is not ours"
+    fi
 
     window_shot "$E2E_TMP/window.png"
     face=$(shot_pixel "$E2E_TMP/window.png" $((WIDTH / 2)) $((HEIGHT / 2)))
