@@ -8,7 +8,8 @@ set(TINTALO_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 # The environment of every wine call: the private 64-bit prefix, no debug chatter.
 set(TINTALO_WINE_ENV WINEPREFIX=${TINTALO_WINEPREFIX} WINEARCH=win64 WINEDEBUG=-all)
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TINTALO_WINE_ENV} ${TINTALO_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TINTALO_WINE_ENV}
+        bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${TINTALO_WINE})
 endif()
 
 # wineboot creates the prefix; wineserver -w waits until it has written it out. The .NET and

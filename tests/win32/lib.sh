@@ -5,10 +5,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 : "${WINEPREFIX:?WINEPREFIX must name the wine prefix of the build folder}"
 
 # Starts a private Xvfb for wine once no other wine program of the prefix runs: wine's
-# desktop process, started by the first program, keeps the display of that program for all.
+# desktop process, started by the first program, keeps that program's display for all.
 start_wine_display() {
     timeout 30 wineserver -w || fail "the wine prefix stays busy"
     start_xvfb "$@"
+    # The first program of the session starts wine's desktop and services, which outlive the
+    # test; given no output of ours, they do not hold up CTest reading it to its end.
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || fail "wine does not start"
 }
 
 # Sets the DPI that wine gives the programs started from now on (96 is 100 %).
