@@ -1,5 +1,6 @@
 # tintalo.exe under wine: the window with its caption and icon, centred, its client size
-# scaled with the DPI, fixed in size, the button face colour, and a clean end on close.
+# scaled with the DPI, fixed in size with minimise and close only, the button face colour,
+# and a clean end on close.
 # $2: the 32 x 32 picture of the program icon, as the build drew it.
 source "$(dirname "$0")/lib.sh"
 ICON_32=${2:?usage: test_window.sh tintalo.exe icon-32.png}
@@ -48,6 +49,16 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
         fail "$dpi DPI: not centred vertically: y = $Y"
 
     if [ "$dpi" = 96 ]; then
+        # What wine lets a window manager offer (Motif hints: flags, functions, decorations):
+        # move, minimise and close; neither resizing nor maximising.
+        read -r _ functions _ < <(xprop -id "$WIN" _MOTIF_WM_HINTS | sed 's/^[^=]*= //; s/,/ /g')
+        for bit in 4:move 8:minimise 32:close; do
+            (((functions & ${bit%%:*}) != 0)) || fail "the window offers no ${bit#*:}: $functions"
+        done
+        for bit in 2:resizing 16:maximising; do
+            (((functions & ${bit%%:*}) == 0)) || fail "the window offers ${bit#*:}: $functions"
+        done
+
         window_icon_32 >"$E2E_TMP/icon.txt"
         png_pixels "$ICON_32" >"$E2E_TMP/expected-icon.txt"
         [ -s "$E2E_TMP/icon.txt" ] || fail "the window has no 32 x 32 icon"
