@@ -20,9 +20,10 @@ set_dpi() {
 }
 
 # Copies the executable into a fresh folder (so its tintalo.ini is private) and starts it.
+# The folder's name holds a blank and an umlaut, as a German user's folders do.
 # Sets APP_PID, APP_DIR and WIN (the X window id of the main window).
 start_app() {
-    APP_DIR="$E2E_TMP/app$RANDOM"
+    APP_DIR="$E2E_TMP/Farbwerkzeug für Webdesign $RANDOM"
     mkdir -p "$APP_DIR"
     cp "$TINTALO_EXE" "$APP_DIR/tintalo.exe"
     if [ -n "${1:-}" ]; then cp "$1" "$APP_DIR/tintalo.ini"; fi
