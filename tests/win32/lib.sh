@@ -1,0 +1,46 @@
+# Helpers for end-to-end tests of tintalo.exe under wine; sourced by test_*.sh with the
+# executable as $1 and the build folder's wine prefix in WINEPREFIX. The X server and the
+# window helpers are those of the Linux end-to-end tests.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+: "${WINEPREFIX:?WINEPREFIX must name the wine prefix of the build folder}"
+
+# Starts a private Xvfb for wine once no other wine program of the prefix runs: wine's
+# desktop process, started by the first program, keeps that program's display for all.
+start_wine_display() {
+    timeout 30 wineserver -w || fail "the wine prefix stays busy"
+    start_xvfb "$@"
+    # The first program of the session starts wine's desktop and services, which outlive the
+    # test; given no output of ours, they do not hold up CTest reading it to its end.
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || fail "wine does not start"
+}
+
+# Sets the DPI that wine gives the programs started from now on (96 is 100 %).
+set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+
+# Copies the executable into a fresh folder (so its tintalo.ini is private) and starts it.
+# The folder's name holds a blank and an umlaut, as a German user's folders do.
+# Sets APP_PID, APP_DIR and WIN (the X window id of the main window).
+start_app() {
+    APP_DIR="$E2E_TMP/Farbwerkzeug für Webdesign $RANDOM"
+    mkdir -p "$APP_DIR"
+    cp "$TINTALO_EXE" "$APP_DIR/tintalo.exe"
+    if [ -n "${1:-}" ]; then cp "$1" "$APP_DIR/tintalo.ini"; fi
+    run_app
+}
+
+# Starts the copy in APP_DIR under wine (again, after it ended). Sets APP_PID and WIN.
+run_app() {
+    wine "$APP_DIR/tintalo.exe" >>"$APP_DIR/stdout.log" 2>>"$APP_DIR/stderr.log" &
+    APP_PID=$!
+    E2E_PIDS+=($APP_PID)
+    WIN=$(wait_window '^Korvanet Tintalo 3\.0\.5$')
+}
+
+# Asks the program to close as its close box does: WM_CLOSE to its top-level windows.
+# (Without a window manager wine gets no close request from X, and Xvfb's key map makes
+# wine take Alt for AltGr, so Alt+F4 does nothing.)
+close_app() {
+    wine taskkill /im tintalo.exe >/dev/null
+}

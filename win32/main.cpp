@@ -1,0 +1,29 @@
+// The program entry of tintalo.exe: the main window and its message loop.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "core/Version.h"
+#include "win32/MainWindow.h"
+#include "win32/Text.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    HWND window = win32::CreateMainWindow(instance);
+    if (!window) {
+        MessageBoxW(nullptr, L"Das Programmfenster konnte nicht angelegt werden.",
+                    win32::Widen(core::kProductName).c_str(), MB_ICONERROR | MB_OK);
+        return 1;
+    }
+    ShowWindow(window, show);
+    UpdateWindow(window);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
