@@ -103,6 +103,8 @@ for word in "-h, --help" "-v, --version" "-platform" "tintalo.ini"; do
     [[ $OUT == *"$word"* ]] || fail "the help does not mention $word"
 done
 while IFS= read -r line; do
-    [ "${#line}" -le 80 ] || fail "help line wider than 80 columns: $line"
+    # Characters, not bytes, whatever the locale of the test run.
+    width=$(printf '%s' "$line" | LC_ALL=C.UTF-8 wc -m)
+    [ "$width" -le 80 ] || fail "help line wider than 80 columns: $line"
 done <<<"$OUT"
 echo "PASS"
