@@ -1,12 +1,20 @@
 // The window's state stays normal whatever asks for another; the portal handle of a window.
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/WaylandWindow.h"
 
 namespace {
+
+// Runs the event loop for ms milliseconds.
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 struct StateCase {
     const char* name;
@@ -22,7 +30,7 @@ TEST_P(KeepNormalStateTest, UndoesMaximisedAndFullScreenOnly) {
     window.show();
     platform::KeepNormalState(&window);
     window.setWindowStates(GetParam().requested);
-    QTest::qWait(50);
+    Wait(50);
     EXPECT_EQ(window.windowStates(), GetParam().kept);
 }
 

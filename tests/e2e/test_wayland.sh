@@ -12,6 +12,12 @@ if [ -z "${TINTALO_E2E_PRIVATE_BUS:-}" ]; then
         -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
+# Under AddressSanitizer the program runs without leak checking here: Qt 6.4's Wayland
+# clipboard never frees the data of a copy (no one owns the QMimeData that QClipboard::setText
+# hands it; Qt 6.5 fixed that), and that data holds our strings, so no suppression can tell it
+# from a leak of ours. The same copies are leak-checked on X11 (e2e_test_window,
+# e2e_test_clipboard_exit).
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 FAKE_PORTAL=${2:?fake portal}
 
 PROBE='#2252C1'       # Shape23, the probe swatch at 237,232 (frame inside: fill from 238,233)
@@ -172,7 +178,7 @@ wait_for eval '! window_there' || fail "the window is still shown after copy and
 echo other | wl-copy --foreground &
 E2E_PIDS+=($!)
 wait_exit "$APP_PID"
-[ "$STATUS" = 0 ] || fail "exit status $STATUS"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS: $(grep -v '^\[' "$PROTOCOL" | tail -n 400)"
 [ "$(timeout 5 wl-paste --no-newline)" = other ] || fail "clipboard after the hand-back"
 kill -0 "$WESTON_PID" || fail "Weston ended"
 echo "PASS: Wayland end to end"
