@@ -126,6 +126,22 @@ alive
 window_there || fail "the window is gone or moved after the maximise click"
 geometry | grep -q "(0, 0, $FRAME)" || fail "window geometry after the click: $(geometry)"
 
+echo "## dragging the frame's corner does not resize the window"
+xdotool mousemove $((WX + 477)) $((WY + 423))
+sleep 0.2
+xdotool mousedown 1
+for step in 1 2 3 4; do
+    xdotool mousemove $((WX + 477 + 25 * step)) $((WY + 423 + 25 * step))
+    sleep 0.1
+done
+xdotool mouseup 1
+xdotool mousemove 1000 740
+sleep 0.5
+grep -q 'xdg_toplevel@[0-9]*\.resize(' "$PROTOCOL" || fail "the drag did not reach the frame's corner"
+alive
+window_there || fail "the window is gone or moved after the drag"
+geometry | grep -q "(0, 0, $FRAME)" || fail "window geometry after the drag: $(geometry)"
+
 echo "## the magnifier's hint"
 [ "$(pixel "${ZOOM_CROSS_ARM[@]}")" != "$(pixel "${ZOOM_BACKGROUND[@]}")" ] ||
     fail "the magnifier shows no hint"
