@@ -174,10 +174,10 @@ message_shown() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Korvanet Tintalo")' "
 message_shown && fail "a message while the portal was still there"
 stop_portal
 wait_for message_shown || fail "no message when the portal went away"
+box=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Korvanet Tintalo")' "$PROTOCOL" | head -n1 | cut -d. -f1)
 sleep 0.5
-shot
 xdotool key Return
-sleep 0.5
+wait_for grep -q "$box\.destroy()" "$PROTOCOL" || fail "the message did not close on Return"
 alive
 start_portal color 0.2 0.6 0.8
 window_there || fail "the window is gone or moved after the message"
