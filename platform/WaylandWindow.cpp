@@ -2,10 +2,12 @@
 
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 #include <cstring>
+#include <memory>
 
 #include "xdg-foreign-unstable-v1-client.h"
 #include "xdg-foreign-unstable-v2-client.h"
@@ -117,10 +119,36 @@ QString WaylandHandle(QWindow* window) {
 }  // namespace
 
 void KeepNormalState(QWindow* window) {
-    QObject::connect(window, &QWindow::windowStateChanged, window, [window](Qt::WindowState) {
+    // A desktop that insists (a kiosk or phone shell answers every undo with the large state
+    // again) would keep both sides busy for ever: after kMaxUndos within kBurstMs the window
+    // gives in, until it is back in its normal state after that time. A person's clicks on
+    // the button never come that fast.
+    constexpr int kMaxUndos = 10;
+    constexpr qint64 kBurstMs = 1000;
+    struct Insistence {
+        QElapsedTimer burst;
+        int undos = 0;
+        bool givenIn = false;
+    };
+    auto insistence = std::make_shared<Insistence>();
+    QObject::connect(window, &QWindow::windowStateChanged, window, [window, insistence] {
         const Qt::WindowStates states = window->windowStates();
-        if (!(states & kLargeStates))
+        Insistence& in = *insistence;
+        if (!(states & kLargeStates)) {
+            if (in.givenIn && in.burst.elapsed() > kBurstMs)
+                in.givenIn = false;
             return;
+        }
+        if (in.givenIn)
+            return;
+        if (!in.burst.isValid() || in.burst.elapsed() > kBurstMs) {
+            in.burst.start();
+            in.undos = 0;
+        }
+        if (++in.undos > kMaxUndos) {
+            in.givenIn = true;
+            return;
+        }
         // Qt has just queued the request (or applied the compositor's); the undo goes out in
         // the same batch, before the compositor can answer the request.
         if (OnWayland()) {

@@ -1,11 +1,11 @@
 #include "ui/Eyedropper.h"
 
-#include "platform/WaylandWindow.h"
-
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
 #include <utility>
+
+#include "platform/WaylandWindow.h"
 
 Eyedropper::Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen,
                        platform::PortalColorPicker* portal)

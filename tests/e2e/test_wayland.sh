@@ -12,6 +12,12 @@ if [ -z "${TINTALO_E2E_PRIVATE_BUS:-}" ]; then
         -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
+# Under AddressSanitizer the program runs without leak checking here: Qt 6.4's Wayland
+# clipboard never frees the data of a copy (no one owns the QMimeData that QClipboard::setText
+# hands it; Qt 6.5 fixed that), and that data holds our strings, so no suppression can tell it
+# from a leak of ours. The same copies are leak-checked on X11 (e2e_test_window,
+# e2e_test_clipboard_exit).
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 FAKE_PORTAL=${2:?fake portal}
 
 PROBE='#2252C1'       # Shape23, the probe swatch at 237,232 (frame inside: fill from 238,233)
@@ -120,6 +126,22 @@ alive
 window_there || fail "the window is gone or moved after the maximise click"
 geometry | grep -q "(0, 0, $FRAME)" || fail "window geometry after the click: $(geometry)"
 
+echo "## dragging the frame's corner does not resize the window"
+xdotool mousemove $((WX + 477)) $((WY + 423))
+sleep 0.2
+xdotool mousedown 1
+for step in 1 2 3 4; do
+    xdotool mousemove $((WX + 477 + 25 * step)) $((WY + 423 + 25 * step))
+    sleep 0.1
+done
+xdotool mouseup 1
+xdotool mousemove 1000 740
+sleep 0.5
+grep -q 'xdg_toplevel@[0-9]*\.resize(' "$PROTOCOL" || fail "the drag did not reach the frame's corner"
+alive
+window_there || fail "the window is gone or moved after the drag"
+geometry | grep -q "(0, 0, $FRAME)" || fail "window geometry after the drag: $(geometry)"
+
 echo "## the magnifier's hint"
 [ "$(pixel "${ZOOM_CROSS_ARM[@]}")" != "$(pixel "${ZOOM_BACKGROUND[@]}")" ] ||
     fail "the magnifier shows no hint"
@@ -152,10 +174,10 @@ message_shown() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Korvanet Tintalo")' "
 message_shown && fail "a message while the portal was still there"
 stop_portal
 wait_for message_shown || fail "no message when the portal went away"
+box=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Korvanet Tintalo")' "$PROTOCOL" | head -n1 | cut -d. -f1)
 sleep 0.5
-shot
 xdotool key Return
-sleep 0.5
+wait_for grep -q "$box\.destroy()" "$PROTOCOL" || fail "the message did not close on Return"
 alive
 start_portal color 0.2 0.6 0.8
 window_there || fail "the window is gone or moved after the message"
@@ -172,7 +194,7 @@ wait_for eval '! window_there' || fail "the window is still shown after copy and
 echo other | wl-copy --foreground &
 E2E_PIDS+=($!)
 wait_exit "$APP_PID"
-[ "$STATUS" = 0 ] || fail "exit status $STATUS"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS: $(grep -v '^\[' "$PROTOCOL" | tail -n 400)"
 [ "$(timeout 5 wl-paste --no-newline)" = other ] || fail "clipboard after the hand-back"
 kill -0 "$WESTON_PID" || fail "Weston ended"
 echo "PASS: Wayland end to end"

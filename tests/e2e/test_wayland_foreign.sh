@@ -9,6 +9,9 @@ if [ -z "${TINTALO_E2E_PRIVATE_BUS:-}" ]; then
         -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
+# Under AddressSanitizer: full stacks, so that Qt's Wayland leaks at exit match their
+# suppressions (tests/lsan.supp).
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
