@@ -3,6 +3,9 @@
 # window helpers are those of the Linux end-to-end tests.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 : "${WINEPREFIX:?WINEPREFIX must name the wine prefix of the build folder}"
+# Wine maps file names to Windows by the locale's character set: UTF-8, as on a desktop, even
+# when the test runs without a locale (a bare environment has none).
+export LC_ALL=C.UTF-8
 
 # Starts a private Xvfb for wine once no other wine program of the prefix runs: wine's
 # desktop process, started by the first program, keeps that program's display for all.
@@ -35,7 +38,7 @@ run_app() {
     wine "$APP_DIR/tintalo.exe" >>"$APP_DIR/stdout.log" 2>>"$APP_DIR/stderr.log" &
     APP_PID=$!
     E2E_PIDS+=($APP_PID)
-    WIN=$(wait_window '^Korvanet Tintalo 3\.0\.5$')
+    WIN=$(wait_window "$APP_TITLE_REGEX" "$APP_PID")
 }
 
 # Asks the program to close as its close box does: WM_CLOSE to its top-level windows.
