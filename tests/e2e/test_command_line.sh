@@ -10,8 +10,13 @@ start_xvfb
 XVFB=$DISPLAY
 RUNTIME=$E2E_TMP/runtime  # an XDG_RUNTIME_DIR without a Wayland compositor
 mkdir -m 700 "$RUNTIME"
+# A display that no X server serves: the first number from 900 on without a socket or lock
+# (the tests' own servers take the lowest free numbers).
+n=900
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+NOWHERE=":$n"
 
-VERSION='^Korvanet Tintalo 3\.0\.5$'
+VERSION="^Korvanet Tintalo ${APP_VERSION//./\\.}\$"
 HELP='^Aufruf: tintalo \[OPTION …\]'
 MORE='[[:space:]]Mehr dazu mit „tintalo --help“\.$'  # on the second line
 NEEDS='\); Tintalo braucht eine X11- oder Wayland-Sitzung\.$'
@@ -21,7 +26,7 @@ NOTHING='^$'
 CASES=(
     "0|$VERSION|$NOTHING||--version"
     "0|$VERSION|$NOTHING||-v"
-    "0|$VERSION|$NOTHING|DISPLAY=:99|--version"
+    "0|$VERSION|$NOTHING|DISPLAY=$NOWHERE|--version"
     "0|$HELP|$NOTHING||--help"
     "0|$HELP|$NOTHING|DISPLAY=nonsense|-h"
     "0|$HELP|$NOTHING||--help --bogus"
@@ -31,20 +36,20 @@ CASES=(
     "2|$NOTHING|^tintalo: unerwartetes Argument „datei.txt“$MORE|DISPLAY=@X|datei.txt"
     "2|$NOTHING|^tintalo: unerwartetes Argument „-“$MORE||-"
     "2|$NOTHING|^tintalo: zur Option „-platform“ fehlt der Wert$MORE||-platform"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „:99“$NEEDS|DISPLAY=:99|"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „$NOWHERE“$NEEDS|DISPLAY=$NOWHERE|"
     "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(DISPLAY ist leer$NEEDS||"
     "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(DISPLAY ist leer$NEEDS|DISPLAY=|"
     "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „nonsense“$NEEDS|DISPLAY=nonsense|"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „:99“$NEEDS|DISPLAY=@X|-display :99"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „$NOWHERE“$NEEDS|DISPLAY=@X|-display $NOWHERE"
     "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“$NEEDS|QT_QPA_PLATFORM=wayland|"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“, X11-Anzeige „:99“$NEEDS|XDG_SESSION_TYPE=wayland DISPLAY=:99|"
+    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“, X11-Anzeige „$NOWHERE“$NEEDS|XDG_SESSION_TYPE=wayland DISPLAY=$NOWHERE|"
     # Qt's own options are left to Qt.
     "run|||DISPLAY=@X|"
-    "run|||DISPLAY=:99|-display @X -style fusion -reverse -name tintalo-test"
-    "run|||DISPLAY=:99|--display @X --style=fusion -nograb"
-    "run|||DISPLAY=:99|-platform xcb:nothing -display @X"
+    "run|||DISPLAY=$NOWHERE|-display @X -style fusion -reverse -name tintalo-test"
+    "run|||DISPLAY=$NOWHERE|--display @X --style=fusion -nograb"
+    "run|||DISPLAY=$NOWHERE|-platform xcb:nothing -display @X"
     "run|||XDG_SESSION_TYPE=wayland DISPLAY=@X|"
-    "run|||DISPLAY=:99 QT_QPA_PLATFORM=offscreen|"
+    "run|||DISPLAY=$NOWHERE QT_QPA_PLATFORM=offscreen|"
     "run|||DISPLAY=nonsense|-platform offscreen"
 )
 
