@@ -34,7 +34,7 @@ unnamed=$(awk -F'\t' '$2 == "" && $1 != "list"' <<<"$TREE")
 [ -z "$unnamed" ] || fail "objects without a name: $unnamed"
 
 # role | name | text (the swatch's colour) | first line of the description
-expect_line "filler" "Korvanet Tintalo 3.0.5"
+expect_line "filler" "Korvanet Tintalo $APP_VERSION"
 expect_line "image" "Aktuelle Farbe" "#000000" "Aktuelle Farbe"
 expect_line "image" "Palette 1, Farbe 5" "#000000"
 expect_line "image" "Palette 4, Farbe 12" "#000000"

@@ -80,7 +80,7 @@ expect_running() {
     case "$env $2" in *offscreen*) xcb=no ;; esac
     launch "$env" "$2" background
     if [ "$xcb" = yes ]; then
-        DISPLAY=$XVFB wait_window '^Korvanet Tintalo 3\.0\.5$' >/dev/null
+        DISPLAY=$XVFB wait_window "$APP_TITLE_REGEX" >/dev/null
     else
         sleep 1
     fi
