@@ -9,7 +9,7 @@ DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 # Everything the tests and benchmarks use beyond that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
-    x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind)
+    x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind openbox)
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

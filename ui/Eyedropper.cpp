@@ -62,6 +62,11 @@ void Eyedropper::release() {
         hooks_.setColor(*color);
 }
 
+void Eyedropper::captureLost() {
+    if (picking_)
+        release();
+}
+
 void Eyedropper::cancel() {
     if (!picking_)
         return;
@@ -145,12 +150,16 @@ void Eyedropper::capture(bool on) {
     QWidget* window = zoom_->window();
     if (hooks_.capture) {
         hooks_.capture(on);
-    } else if (on) {
-        window->grabMouse();
-        window->grabKeyboard();
     } else {
-        window->releaseKeyboard();
-        window->releaseMouse();
+        // Tracking lets moves without a held button through: the release went elsewhere.
+        window->setMouseTracking(on);
+        if (on) {
+            window->grabMouse();
+            window->grabKeyboard();
+        } else {
+            window->releaseKeyboard();
+            window->releaseMouse();
+        }
     }
 }
 

@@ -71,6 +71,10 @@ public:
     bool key(int key, Qt::KeyboardModifiers modifiers);
     // Ends a pick without taking a colour: the swatch shows the current colour again.
     void cancel();
+    // The capture was lost during a pick (the window was hidden, minimised or deactivated, or
+    // the button came up where the window did not see it): the pick ends as if released at the
+    // last position read, since no release will come.
+    void captureLost();
 
     bool picking() const { return picking_; }
 

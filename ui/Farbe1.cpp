@@ -513,7 +513,28 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// A pick holds the pointer through the window's grab; a window manager that hides, minimises
+// or deactivates the window takes the grab away, and the release never comes.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const bool lost = (event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+                      (event->type() == QEvent::WindowStateChange && isMinimized());
+    if (lost && eyedropper_)
+        ui::Guard([this] { eyedropper_->captureLost(); });
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (eyedropper_)
+        ui::Guard([this] { eyedropper_->captureLost(); });
+}
+
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    // A move without a held button: the release went elsewhere, the grab is gone.
+    if (event->buttons() == Qt::NoButton) {
+        ui::Guard([this] { eyedropper_->captureLost(); });
+        return;
+    }
     const QPointF position = event->globalPosition();
     ui::Guard([this, position] { FormMouseMove(position); });
 }

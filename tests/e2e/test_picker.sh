@@ -3,7 +3,8 @@
 # window of another colour, a release there; the swatch follows during the drag, and the copied
 # HTML notation and a screenshot of the magnifier show the colour under the pointer. Then a
 # pick on the second of two monitors side by side, picks on a screen that Qt scales by 2,
-# whose desktop has stripes one device pixel wide, and the keys during a pick.
+# whose desktop has stripes one device pixel wide, the keys during a pick, and picks that
+# lose the grab when the window is minimised or unmapped.
 #   bash test_picker.sh path/to/tintalo
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -173,5 +174,36 @@ xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 && fail 
 copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
 expect_colour "copied after Escape" "$copied" '#FF0000'
 stop_session
+
+echo "## a pick that loses its grab ends at the last colour read"
+# Hidden by a window manager (minimised) and, without one, unmapped: the release goes elsewhere.
+for how in minimise unmap; do
+    start_xvfb
+    xsetroot -solid "$DESKTOP"
+    [ "$how" = minimise ] && start_wm
+    show_target 950 780 200 150 "$TARGET"
+    start_picker_app
+    press_zoom
+    drag_to 1050 855
+    if [ "$how" = minimise ]; then xdotool windowminimize "$WIN"; else xdotool windowunmap "$WIN"; fi
+    sleep 0.5
+    xdotool mousemove 100 900 mouseup 1
+    sleep 0.3
+    if [ "$how" = minimise ]; then xdotool windowactivate "$WIN"; else xdotool windowmap "$WIN"; fi
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WX=$X WY=$Y
+    # The pick ended with the colour read last: swatch and notations agree.
+    expect_colour "swatch after the $how" "$(window_pixel "${SWATCH[@]}")" "$TARGET"
+    click_at $((SCALE * COPY[0])) $((SCALE * COPY[1]))
+    expect_colour "copied HTML notation after the $how" "$(xclip -o -selection clipboard 2>/dev/null || true)" "$TARGET"
+    # A click on the window's background afterwards applies no stale colour.
+    click_at 60 267
+    xdotool type --delay 30 123456
+    click_at 4 83
+    click_at $((SCALE * COPY[0])) $((SCALE * COPY[1]))
+    expect_colour "copied after a click on the background" "$(xclip -o -selection clipboard 2>/dev/null || true)" '#123456'
+    stop_session
+done
 
 echo "PASS: picker end to end"

@@ -121,4 +121,44 @@ TEST_F(EyedropperWindowTest, KeysDuringAPickReachNoControl) {
     EXPECT_EQ(QApplication::clipboard()->text(), "#000000");
 }
 
+// A window manager that hides, minimises or deactivates the window during a pick takes its
+// grab, and the release never comes: the pick ends at once with the last colour read.
+TEST_F(EyedropperWindowTest, APickThatLosesItsGrabEndsWithTheLastColourRead) {
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"AnotherWindowActive",
+         [] {
+             static QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+        {"Minimised", [this] { form->showMinimized(); }},
+        {"Hidden", [this] { form->hide(); }},
+        {"MoveWithoutAButton",
+         [this] {
+             QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(30, 30), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(form.get(), &move);
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        SetUp();
+        Press(Qt::LeftButton);
+        form->FormMouseMove(QPointF(0x12, 0x34));
+        lose();
+        EXPECT_FALSE(zoom->active());
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+        EXPECT_EQ(text("AnzeigeHTMLVoll"), "#123480");
+        EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0x12, 0x34, 0x80));
+        // Later moves and a release change nothing.
+        form->FormMouseMove(QPointF(0x56, 0x78));
+        ReleaseOnWindow();
+        EXPECT_EQ(text("AnzeigeHTMLVoll"), "#123480");
+        EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0x12, 0x34, 0x80));
+        form->UseScreen(nullptr);
+    }
+}
+
 }  // namespace
