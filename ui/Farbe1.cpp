@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(476, 422);
-    move(screen()->availableGeometry().center() - rect().center());
+    Centre();
 
     BuildControls(*this, MainWindowLayout(), *sys_);
     auto find = [this]<class T>(T*& control, const char* name) {
@@ -96,6 +97,28 @@ TForm1::TForm1(std::filesystem::path settingsFile, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::Centre() {
+    QScreen* target = QGuiApplication::screenAt(QCursor::pos());
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    if (target != screen())
+        setScreen(target);
+    const QRect area = target->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.left() + (area.width() - frame.width()) / 2,
+         area.top() + (area.height() - frame.height()) / 2);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the window only once it is shown: centred again with the frame
+    // the first time it has one.
+    if (centreWithFrame_ && frameGeometry().size() != size()) {
+        centreWithFrame_ = false;
+        Centre();
+    }
+}
 
 void TForm1::Connect() {
     auto guarded = [this](void (TForm1::*handler)()) {

@@ -79,11 +79,15 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Places the window, frame included, in the middle of the screen that holds the pointer
+    // (the primary screen when no screen does).
+    void Centre();
     void CFarbenLaden();
     void Connect();
     void Cascade(QScrollBar* bar, QLineEdit* edit);
@@ -103,6 +107,7 @@ private:
     // A handler stopped at a channel text that is no number: some displays lag the channels
     // until the next complete cascade.
     mutable bool displaysStale_ = false;
+    bool centreWithFrame_ = true;
     TShape* AnzeigeFarbe;
     TJvZoom* JvZoom1;
     TShape* AnzeigeHell;

@@ -86,6 +86,13 @@ wait_window() {
     fail "no window named $1"
 }
 
+# Sets X and Y to the root position of the window's client area, also under a window
+# manager (where xdotool's getwindowgeometry counts the frame twice).
+client_origin() {
+    eval "$(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {print "X=" $4}
+                                       /Absolute upper-left Y/ {print "Y=" $4}')"
+}
+
 # Clicks at window-relative client coordinates X Y (button ${3:-1}).
 click_at() {
     xdotool mousemove --window "$WIN" "$1" "$2" click "${3:-1}"

@@ -37,7 +37,8 @@ show_target() {
 # Starts the program (QT_SCALE_FACTOR=$SCALE) and sets WX, WY to its window's root position.
 start_picker_app() {
     QT_SCALE_FACTOR=$SCALE start_app
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    local X Y
+    client_origin
     WX=$X WY=$Y
 }
 
@@ -104,6 +105,7 @@ xrandr --setmonitor Links 1280/339x1024/271+0+0 screen >/dev/null
 xrandr --setmonitor Rechts 1280/339x1024/271+1280+0 none >/dev/null
 xsetroot -solid "$DESKTOP"
 show_target 1800 400 200 150 "$TARGET"
+xdotool mousemove 100 100  # the window starts on the monitor with the pointer
 start_picker_app
 press_zoom
 drag_to 1900 475
@@ -191,7 +193,7 @@ for how in minimise unmap; do
     sleep 0.3
     if [ "$how" = minimise ]; then xdotool windowactivate "$WIN"; else xdotool windowmap "$WIN"; fi
     sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    client_origin
     WX=$X WY=$Y
     # The pick ended with the colour read last: swatch and notations agree.
     expect_colour "swatch after the $how" "$(window_pixel "${SWATCH[@]}")" "$TARGET"
