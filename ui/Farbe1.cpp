@@ -419,7 +419,7 @@ void TForm1::ColorBox1Change() {
 }
 
 void TForm1::ColorBox1DropDown() {
-    ColorBox1->view()->setMinimumWidth(200);
+    ColorBox1->setDroppedWidth(200);
 }
 
 void TForm1::ScrollBarHellChange() {
