@@ -117,16 +117,15 @@ void XcbScreen::SetCursorPos(QPoint p) {
     lastCursor_ = p;
 }
 
-QPoint XcbScreen::ToDevice(QPointF logical) const {
-    const QPoint computed = LogicalToDevice(logical);
-    if (!eventPointer_)
-        return computed;
-    const int slack = static_cast<int>(std::ceil(DevicePixelRatioAt(computed)));
-    const QPoint difference = *eventPointer_ - computed;
-    if (std::abs(difference.x()) <= slack && std::abs(difference.y()) <= slack) {
-        return *eventPointer_;
+QPoint XcbScreen::ToDevice(QPointF logical, const QScreen* windowScreen) const {
+    // The X server's position of the latest pointer event is the pixel itself when Qt's
+    // mapping of it gives `logical`, that is when it is the position of this very event.
+    if (eventPointer_) {
+        const QPointF mapped = DeviceToLogical(*eventPointer_, windowScreen);
+        if (std::abs(mapped.x() - logical.x()) < 1 && std::abs(mapped.y() - logical.y()) < 1)
+            return *eventPointer_;
     }
-    return computed;
+    return LogicalToDevice(logical, windowScreen);
 }
 
 bool XcbScreen::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -179,8 +178,19 @@ std::optional<core::TColor> XcbScreen::PixelAt(QPoint p) {
     return core::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+QRect XcbScreen::RootRect() const {
+    XcbPtr<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+    return reply ? QRect(0, 0, reply->width, reply->height) : QRect();
+}
+
 ScreenArea XcbScreen::Area(QPoint centre, QSize size) {
-    const QRect rect = PlaceArea(centre, size, MonitorAt(centre));
+    // Off every monitor (in a corner of a desktop of unequal monitors) the root window still
+    // has pixels: the area stays inside it there.
+    QRect bounds = MonitorAt(centre);
+    if (!bounds.contains(centre) && usable_)
+        bounds = RootRect();
+    const QRect rect = PlaceArea(centre, size, bounds);
     ScreenArea area;
     if (rect.isEmpty() || !ReadRect(rect, area.image))
         return {};

@@ -26,10 +26,10 @@ public:
     bool CanRead() const override;
     QPoint CursorPos() override;
     void SetCursorPos(QPoint p) override;
-    // Qt rounds an event's position to whole logical pixels, which on a scaled screen can be
-    // a neighbour of the device pixel under the pointer; the X server's own position of the
-    // latest pointer event tells that pixel when it agrees with `logical`.
-    QPoint ToDevice(QPointF logical) const override;
+    // Qt's logical position of an event can stand for several device pixels on a scaled
+    // screen; the X server's own position of the latest pointer event tells the pixel when
+    // it is the position of the same event.
+    QPoint ToDevice(QPointF logical, const QScreen* windowScreen) const override;
     std::optional<core::TColor> PixelAt(QPoint p) override;
     ScreenArea Area(QPoint centre, QSize size) override;
 
@@ -46,6 +46,7 @@ private:
         int bits = 0;
     };
     bool ReadRect(QRect rect, QImage& into);
+    QRect RootRect() const;
     QRgb Decode(const std::uint8_t* pixel) const;
 
     xcb_connection_t* connection_;

@@ -35,7 +35,7 @@ void Eyedropper::press(Qt::MouseButton button) {
 void Eyedropper::move(QPointF globalPosition) {
     if (!picking_)
         return;
-    readAt(screen().ToDevice(globalPosition));
+    readAt(screen().ToDevice(globalPosition, zoom_->window()->screen()));
 }
 
 void Eyedropper::readAt(QPoint device) {

@@ -3,7 +3,8 @@
 # window of another colour, a release there; the swatch follows during the drag, and the copied
 # HTML notation and a screenshot of the magnifier show the colour under the pointer. Then a
 # pick on the second of two monitors side by side, picks on a screen that Qt scales by 2,
-# whose desktop has stripes one device pixel wide, the keys during a pick, and picks that
+# whose desktop has stripes one device pixel wide, a pick on no monitor at a scale of 1.5,
+# the keys during a pick, and picks that
 # lose the grab when the window is minimised or unmapped.
 #   bash test_picker.sh path/to/tintalo
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -134,6 +135,30 @@ release_and_check 600 1000 '#FF0000'
 left=$(window_pixel 171 26 2 4)
 right=$(window_pixel 171 26 6 4)
 [ "$left" != "$right" ] || fail "magnifier shows no stripes (both blocks $left)"
+stop_session
+
+echo "## scaled by 1.5 on two monitors: a pick on no monitor reads the pixel under the pointer"
+start_xvfb -screen 0 2304x1000x24
+xrandr --setmonitor Links 1280/339x800/212+0+0 screen >/dev/null
+xrandr --setmonitor Rechts 1024/271x768/203+1280+0 none >/dev/null
+xsetroot -solid "$DESKTOP"
+show_target 1990 890 20 20 "$TARGET"
+xdotool mousemove 100 100
+SCALE=1.5
+QT_SCALE_FACTOR=$SCALE start_app
+SCALE=1
+client_origin
+WX=$X WY=$Y
+xdotool mousemove --window "$WIN" $((ZOOM_CENTRE[0] * 3 / 2)) $((ZOOM_CENTRE[1] * 3 / 2))
+sleep 0.2
+xdotool mousedown 1
+sleep 0.3
+drag_to 2000 900
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove --window "$WIN" $((COPY[0] * 3 / 2)) $((COPY[1] * 3 / 2)) click 1
+sleep 0.3
+expect_colour "copied after a pick at 2000,900" "$(xclip -o -selection clipboard 2>/dev/null || true)" "$TARGET"
 stop_session
 
 echo "## keys during a pick: arrows move the pointer by a pixel, Escape cancels"
