@@ -88,13 +88,19 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
         connection_, xcb_query_extension(connection_, sizeof kInput - 1, kInput), nullptr));
     if (input && input->present)
         inputOpcode_ = input->major_opcode;
+    // XWayland names itself by an extension: its root window shows none of the Wayland
+    // windows (reading it gives black), while an X server started from a Wayland session
+    // (nested, or a remote desktop's) is read like any other.
+    static constexpr char kXWayland[] = "XWAYLAND";
+    XcbPtr<xcb_query_extension_reply_t> xwayland(xcb_query_extension_reply(
+        connection_, xcb_query_extension(connection_, sizeof kXWayland - 1, kXWayland), nullptr));
+    xwayland_ = xwayland && xwayland->present;
     usable_ = (bitsPerPixel_ == 16 || bitsPerPixel_ == 24 || bitsPerPixel_ == 32) &&
               red_.bits > 0 && green_.bits > 0 && blue_.bits > 0 && scanlinePad_ > 0;
 }
 
 bool XcbScreen::CanRead() const {
-    return usable_ && !xcb_connection_has_error(connection_) &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return usable_ && !xwayland_ && !xcb_connection_has_error(connection_);
 }
 
 QPoint XcbScreen::CursorPos() {

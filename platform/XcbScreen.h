@@ -52,6 +52,7 @@ private:
     xcb_connection_t* connection_;
     std::uint32_t root_ = 0;
     bool usable_ = false;
+    bool xwayland_ = false;
     bool bigEndian_ = false;
     int bitsPerPixel_ = 0;
     int scanlinePad_ = 32;

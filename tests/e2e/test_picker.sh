@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The eyedropper end to end under Xvfb: a press on JvZoom1, a drag over the desktop and over a
 # window of another colour, a release there; the swatch follows during the drag, and the copied
-# HTML notation and a screenshot of the magnifier show the colour under the pointer. Then a
-# pick on the second of two monitors side by side, picks on a screen that Qt scales by 2,
-# whose desktop has stripes one device pixel wide, a pick on no monitor at a scale of 1.5,
-# the keys during a pick, and picks that
-# lose the grab when the window is minimised or unmapped.
+# HTML notation and a screenshot of the magnifier show the colour under the pointer. Then the
+# same with WAYLAND_DISPLAY set (an X server started from a Wayland session), a pick on the
+# second of two monitors side by side, picks on a screen that Qt scales by 2 whose desktop has
+# stripes one device pixel wide, a pick on no monitor at a scale of 1.5, the keys during a
+# pick, and picks that lose the grab when the window is minimised or unmapped.
 #   bash test_picker.sh path/to/tintalo
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -98,6 +98,17 @@ release_and_check 1050 855 "$TARGET"
 press_zoom
 drag_to 1279 1023
 release_and_check 1279 1023 "$DESKTOP"
+stop_session
+
+echo "## an X server started from a Wayland session is read directly"
+start_xvfb
+xsetroot -solid "$DESKTOP"
+show_target 950 780 200 150 "$TARGET"
+WAYLAND_DISPLAY=wayland-tintalo-elsewhere start_picker_app
+press_zoom
+drag_to 1050 855
+release_and_check 1050 855 "$TARGET"
+grep -q . "$APP_DIR/stderr.log" && grep -i portal "$APP_DIR/stderr.log" && fail "the portal was asked"
 stop_session
 
 echo "## two monitors side by side: a pick on the second one"
