@@ -124,10 +124,10 @@ TEST_F(EyedropperWindowTest, KeysDuringAPickReachNoControl) {
 // A window manager that hides, minimises or deactivates the window during a pick takes its
 // grab, and the release never comes: the pick ends at once with the last colour read.
 TEST_F(EyedropperWindowTest, APickThatLosesItsGrabEndsWithTheLastColourRead) {
+    QWidget other;
     const std::pair<const char*, std::function<void()>> losses[] = {
         {"AnotherWindowActive",
-         [] {
-             static QWidget other;
+         [&other] {
              other.show();
              other.activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
