@@ -8,8 +8,7 @@
 Eyedropper::Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen,
                        platform::PortalColorPicker* portal)
     : zoom_(zoom), hooks_(std::move(hooks)), screen_(screen), portal_(portal) {
-    if (screen_)
-        zoom_->setScreen(screen_);
+    zoom_->setPixelSource(screen_);
 }
 
 Eyedropper::~Eyedropper() {

@@ -29,7 +29,8 @@ public:
     explicit TJvZoom(QWidget* parent = nullptr);
 
     // Where the pixels come from; null (the default) means the desktop.
-    void setScreen(platform::Screen* screen) { screen_ = screen; }
+    void setPixelSource(platform::Screen* source) { screen_ = source; }
+    platform::Screen* pixelSource() const { return screen_; }
 
     bool active() const { return active_; }
     // Activating shows the area around the cursor at once and starts the timer;

@@ -53,6 +53,14 @@ TEST_F(EyedropperWindowTest, SwatchFollowsThePointerAndTheReleaseMakesTheColourC
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(EyedropperWindowTest, WithoutItsScreenTheMagnifierReadsTheDesktopAgain) {
+    EXPECT_EQ(zoom->pixelSource(), &screen);
+    form->UseScreen(nullptr);
+    EXPECT_EQ(zoom->pixelSource(), nullptr);
+    zoom->refresh(true);
+    EXPECT_EQ(screen.areaReads, 0);
+}
+
 TEST_F(EyedropperWindowTest, OtherButtonsAndMovesWithoutAPickChangeNothing) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Press(button);
