@@ -1,9 +1,9 @@
 #include "ui/Eyedropper.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <exception>
 #include <utility>
+
+#include "ui/Guard.h"
 
 Eyedropper::Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen,
                        platform::PortalColorPicker* portal)
@@ -120,15 +120,11 @@ platform::PortalColorPicker& Eyedropper::portal() {
     }
     if (!portalConnected_) {
         portalConnected_ = true;
-        // These run from the event loop, outside any window handler: nothing may escape them.
-        QObject::connect(portal_, &platform::PortalColorPicker::picked, &receiver_,
-                         [this](core::TColor color) {
-                             try {
-                                 hooks_.setColor(color);
-                             } catch (const std::exception& error) {
-                                 showMessage(QString::fromUtf8(error.what()));
-                             }
-                         });
+        // The answers come from the event loop, like the window's own events: they run at the
+        // same boundary, so a failing cascade stops there as it does on the mouse's path.
+        QObject::connect(
+            portal_, &platform::PortalColorPicker::picked, &receiver_,
+            [this](core::TColor color) { ui::Guard([&] { hooks_.setColor(color); }); });
         QObject::connect(portal_, &platform::PortalColorPicker::failed, &receiver_,
                          [this](const QString& message) { showMessage(message); });
     }
@@ -166,6 +162,6 @@ void Eyedropper::showMessage(const QString& text) {
     if (hooks_.showMessage) {
         hooks_.showMessage(text);
     } else {
-        QMessageBox::warning(zoom_->window(), QGuiApplication::applicationDisplayName(), text);
+        ui::Report(text);
     }
 }

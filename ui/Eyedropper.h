@@ -42,7 +42,8 @@ public:
         std::function<void(core::TColor)> setSwatch;
         // Makes a colour current: sets the red, green and blue scroll bars, in this order.
         std::function<void(core::TColor)> setColor;
-        // Shows a German message to the user; by default a warning box.
+        // Shows a German message to the user; by default the way the window shows failures
+        // (ui::Report).
         std::function<void(const QString&)> showMessage = {};
         // true: all mouse and keyboard input to the main window; false: back to normal.
         std::function<void(bool)> capture = {};

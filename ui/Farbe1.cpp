@@ -502,7 +502,6 @@ void TForm1::UseScreen(platform::Screen* screen) {
         Eyedropper::Hooks{
             .setSwatch = [this](TColor c) { AnzeigeFarbe->setBrushColor(c); },
             .setColor = [this](TColor c) { setColorFromOutside(c); },
-            .showMessage = [](const QString& text) { ui::Report(text); },
             .currentColor = [this] { return currentColor(); },
         },
         screen);
