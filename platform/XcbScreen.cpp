@@ -71,18 +71,15 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
          xcb_format_next(&formats)) {
         if (formats.data->depth == screen->root_depth) {
-            bitsPerPixel_ = formats.data->bits_per_pixel;
-            scanlinePad_ = formats.data->scanline_pad;
+            layout_.bitsPerPixel = formats.data->bits_per_pixel;
+            layout_.scanlinePad = formats.data->scanline_pad;
         }
     }
-    const auto channel = [](std::uint32_t mask) {
-        return Channel{std::countr_zero(mask), std::popcount(mask)};
-    };
-    red_ = channel(visual->red_mask);
-    green_ = channel(visual->green_mask);
-    blue_ = channel(visual->blue_mask);
+    layout_.redMask = visual->red_mask;
+    layout_.greenMask = visual->green_mask;
+    layout_.blueMask = visual->blue_mask;
+    layout_.bigEndian = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     root_ = screen->root;
-    bigEndian_ = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     static constexpr char kInput[] = "XInputExtension";
     XcbPtr<xcb_query_extension_reply_t> input(xcb_query_extension_reply(
         connection_, xcb_query_extension(connection_, sizeof kInput - 1, kInput), nullptr));
@@ -95,8 +92,9 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
     XcbPtr<xcb_query_extension_reply_t> xwayland(xcb_query_extension_reply(
         connection_, xcb_query_extension(connection_, sizeof kXWayland - 1, kXWayland), nullptr));
     xwayland_ = xwayland && xwayland->present;
-    usable_ = (bitsPerPixel_ == 16 || bitsPerPixel_ == 24 || bitsPerPixel_ == 32) &&
-              red_.bits > 0 && green_.bits > 0 && blue_.bits > 0 && scanlinePad_ > 0;
+    // A layout that decodes a pixel decodes them all.
+    const std::uint8_t probe[4] = {};
+    usable_ = !DecodeZPixmap(probe, sizeof probe, QSize(1, 1), layout_).isNull();
 }
 
 bool XcbScreen::CanRead() const {
@@ -221,38 +219,54 @@ bool XcbScreen::ReadRect(QRect rect, QImage& into) {
     if (!reply || error)
         return false;
 
-    const int stride =
-        (rect.width() * bitsPerPixel_ + scanlinePad_ - 1) / scanlinePad_ * scanlinePad_ / 8;
-    const int length = xcb_get_image_data_length(reply.get());
-    if (length < stride * rect.height())
-        return false;
-    const std::uint8_t* data = xcb_get_image_data(reply.get());
-    const int bytesPerPixel = bitsPerPixel_ / 8;
-
-    into = QImage(rect.size(), QImage::Format_RGB32);
-    for (int y = 0; y < rect.height(); ++y) {
-        const std::uint8_t* source = data + y * stride;
-        auto* line = reinterpret_cast<QRgb*>(into.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x)
-            line[x] = Decode(source + x * bytesPerPixel);
-    }
-    return true;
+    into = DecodeZPixmap(xcb_get_image_data(reply.get()), xcb_get_image_data_length(reply.get()),
+                         rect.size(), layout_);
+    return !into.isNull();
 }
 
-QRgb XcbScreen::Decode(const std::uint8_t* pixel) const {
-    std::uint32_t value = 0;
-    const int bytes = bitsPerPixel_ / 8;
-    for (int i = 0; i < bytes; ++i) {
-        const int byte = bigEndian_ ? i : bytes - 1 - i;
-        value = (value << 8) | pixel[byte];
+namespace {
+
+// Where a channel lies in a pixel value, from its mask.
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+    explicit Channel(std::uint32_t mask)
+        : shift(std::countr_zero(mask)), bits(std::popcount(mask)) {}
+    // The channel of `value`, widened to 8 bits so that its maximum becomes 255.
+    int Of(std::uint32_t value) const {
+        const std::uint32_t raw = (value >> shift) & ((1u << bits) - 1);
+        return static_cast<int>(bits >= 8 ? raw >> (bits - 8) : raw * 255 / ((1u << bits) - 1));
     }
-    const auto extract = [value](Channel c) {
-        const std::uint32_t raw = (value >> c.shift) & ((1u << c.bits) - 1);
-        // Widen to 8 bits so that the channel's maximum becomes 255.
-        return static_cast<int>(c.bits >= 8 ? raw >> (c.bits - 8)
-                                            : raw * 255 / ((1u << c.bits) - 1));
-    };
-    return qRgb(extract(red_), extract(green_), extract(blue_));
+};
+
+}  // namespace
+
+QImage DecodeZPixmap(const std::uint8_t* data, int length, QSize size, const PixelLayout& layout) {
+    const int bits = layout.bitsPerPixel;
+    const Channel red(layout.redMask), green(layout.greenMask), blue(layout.blueMask);
+    const auto usable = [](const Channel& c) { return c.bits > 0 && c.bits <= 16; };
+    if ((bits != 16 && bits != 24 && bits != 32) || layout.scanlinePad <= 0 || !usable(red) ||
+        !usable(green) || !usable(blue) || size.isEmpty()) {
+        return {};
+    }
+    const int stride = (size.width() * bits + layout.scanlinePad - 1) / layout.scanlinePad *
+                       layout.scanlinePad / 8;
+    const int bytesPerPixel = bits / 8;
+    if (length < stride * size.height())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const std::uint8_t* row = data + y * stride;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const std::uint8_t* pixel = row + x * bytesPerPixel;
+            std::uint32_t value = 0;
+            for (int i = 0; i < bytesPerPixel; ++i)
+                value = (value << 8) | pixel[layout.bigEndian ? i : bytesPerPixel - 1 - i];
+            line[x] = qRgb(red.Of(value), green.Of(value), blue.Of(value));
+        }
+    }
+    return image;
 }
 
 }  // namespace platform
