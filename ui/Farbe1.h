@@ -9,6 +9,7 @@
 
 #include "core/Color.h"
 #include "palette/Palette.h"
+#include "ui/Layout.h"
 
 class QColorDialog;
 class QComboBox;
@@ -23,7 +24,8 @@ namespace platform {
 class Screen;
 }
 
-class TForm1 : public QWidget {
+// The controls are the window's own members, by their names (MainWindowControls).
+class TForm1 : public QWidget, private MainWindowControls {
     Q_OBJECT
 public:
     // The palettes are loaded from and saved to settingsFile.
@@ -98,8 +100,6 @@ private:
     QLineEdit* VisibleNotation() const;
     void SetPosition(QScrollBar* bar, int value);
     bool DragEvent(QWidget* target, QEvent* event);
-    // The palette swatch CFarbe<n>, n = 1..48.
-    TShape* Swatch(int n) const;
 
     std::filesystem::path settingsFile_;
     std::unique_ptr<core::SystemColors> sys_;
@@ -108,33 +108,5 @@ private:
     // until the next complete cascade.
     mutable bool displaysStale_ = false;
     bool centreWithFrame_ = true;
-    TShape* AnzeigeFarbe;
-    TJvZoom* JvZoom1;
-    TShape* AnzeigeHell;
-    QScrollBar* ScrollBarRot;
-    QScrollBar* ScrollBarGruen;
-    QScrollBar* ScrollBarBlau;
-    QScrollBar* ScrollBarHell;
-    QLineEdit* AnzeigeRGBRot;
-    QLineEdit* AnzeigeRGBGruen;
-    QLineEdit* AnzeigeRGBBlau;
-    QLineEdit* AnzeigeHTMLVoll;
-    QLineEdit* AnzeigeRGBVoll;
-    QLineEdit* AnzeigeTColor;
-    QComboBox* ComboBox1;
-    TColorBox* ColorBox1;
     QColorDialog* ColorDialog1 = nullptr;  // built at the first use
-    QComboBox* PalAuswahl;
-    QStackedWidget* Farbpaletten;
-    TShape* Shape3;
-    TShape* Shape4;
-    TShape* Shape5;
-    TShape* Shape6;
-    TShape* Shape22;
-    TShape* Shape23;
-    QLineEdit* FarbeGradient;
-    QScrollBar* AuswahlMischung;
-    std::array<TShape*, 15> strip_{};            // Shape7..Shape21
-    std::array<TShape*, 6> contrastShapes_{};    // AnzeigeFarbePal1..6
-    std::array<QLineEdit*, 6> contrastEdits_{};  // FarbePal1..6
 };
