@@ -31,9 +31,21 @@ void Eyedropper::press(Qt::MouseButton button) {
     capture(true);
 }
 
-void Eyedropper::move(QPointF globalPosition) {
+void Eyedropper::pressKey() {
+    press(Qt::LeftButton);
     if (!picking_)
         return;
+    ledByKeyboard_ = true;
+    readAt(screen().CursorPos());
+}
+
+void Eyedropper::move(QPointF globalPosition, bool buttonHeld) {
+    if (!picking_)
+        return;
+    if (!buttonHeld && !ledByKeyboard_) {
+        captureLost();
+        return;
+    }
     readAt(screen().ToDevice(globalPosition, zoom_->window()->screen()));
 }
 
@@ -51,6 +63,7 @@ void Eyedropper::stop() {
     zoom_->setActive(false);
     capture(false);
     picking_ = false;
+    ledByKeyboard_ = false;
 }
 
 void Eyedropper::release() {
@@ -83,6 +96,13 @@ bool Eyedropper::key(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
         case Qt::Key_Escape:
             cancel();
+            return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A pick led by the mouse ends with its button.
+            if (ledByKeyboard_)
+                release();
             return true;
         case Qt::Key_Left:
             delta = {-step, 0};

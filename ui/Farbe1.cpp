@@ -118,6 +118,7 @@ void TForm1::Connect() {
         On(PalAuswahl, &QComboBox::activated, &TForm1::PalAuswahlChange),
         On(AnzeigeHell, &TShape::mouseDown, &TForm1::AnzeigeHellMouseDown),
         On(JvZoom1, &TJvZoom::mouseDown, &TForm1::JvZoom1MouseDown),
+        On(JvZoom1, &TJvZoom::keyDown, &TForm1::JvZoom1KeyDown),
         On(WebButton, &TImage::clicked, &TForm1::WebButtonClick),
         On(Zwischenablage, &QPushButton::clicked, &TForm1::ZwischenablageClick),
         On(ZwischenablageEnde, &QPushButton::clicked, &TForm1::ZwischenablageEndeClick),
@@ -466,8 +467,12 @@ void TForm1::JvZoom1MouseDown(Qt::MouseButton button) {
     eyedropper_->press(button);
 }
 
-void TForm1::FormMouseMove(QPointF globalPosition) {
-    eyedropper_->move(globalPosition);
+void TForm1::JvZoom1KeyDown() {
+    eyedropper_->pressKey();
+}
+
+void TForm1::FormMouseMove(QPointF globalPosition, Qt::MouseButtons buttons) {
+    eyedropper_->move(globalPosition, buttons != Qt::NoButton);
 }
 
 void TForm1::FormMouseUp() {
@@ -507,13 +512,9 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    // A move without a held button: the release went elsewhere, the grab is gone.
-    if (event->buttons() == Qt::NoButton) {
-        ui::Guard([this] { eyedropper_->captureLost(); });
-        return;
-    }
     const QPointF position = event->globalPosition();
-    ui::Guard([this, position] { FormMouseMove(position); });
+    const Qt::MouseButtons buttons = event->buttons();
+    ui::Guard([this, position, buttons] { FormMouseMove(position, buttons); });
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent*) {

@@ -72,7 +72,9 @@ public slots:
     // The eyedropper: a press on the magnifier starts a pick, the window's mouse moves
     // follow the pointer over the whole screen, any release on the window ends it.
     void JvZoom1MouseDown(Qt::MouseButton button);
-    void FormMouseMove(QPointF globalPosition);
+    // Space or Enter on the magnifier: a pick led by the keyboard.
+    void JvZoom1KeyDown();
+    void FormMouseMove(QPointF globalPosition, Qt::MouseButtons buttons = Qt::LeftButton);
     void FormMouseUp();
     // Reads the screen through `screen` instead of the desktop (tests); null: the desktop.
     void UseScreen(platform::Screen* screen);

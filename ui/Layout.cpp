@@ -359,6 +359,18 @@ std::vector<ControlRow> MakeLayout() {
     return rows;
 }
 
+}  // namespace
+
+void PaintFocusFrame(QWidget& control, const QRect& rect) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&control);
+    focus.rect = rect;
+    QPainter painter(&control);
+    control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &control);
+}
+
+namespace {
+
 // A scroll bar that is a tab stop and steps with the keys of the desktop the window was made
 // for: Left and Up a small step down, Right and Down a small step up, Page Up and Page Down a
 // large step, Home and End to the ends. The focused bar shows a focus frame round its thumb.
@@ -396,14 +408,35 @@ protected:
             return;
         QStyleOptionSlider bar;
         initStyleOption(&bar);
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect =
-            style()
-                ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
-                .adjusted(2, 2, -2, -2);
-        QPainter painter(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        PaintFocusFrame(*this, style()
+                                   ->subControlRect(QStyle::CC_ScrollBar, &bar,
+                                                    QStyle::SC_ScrollBarSlider, this)
+                                   .adjusted(2, 2, -2, -2));
+    }
+};
+
+// The web button: a picture that is a tab stop and is pressed with Space or Enter.
+class WebButtonImage : public TImage {
+public:
+    explicit WebButtonImage(QWidget* parent) : TImage(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setDrawing(WebButtonDrawing());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (event->modifiers() == Qt::NoModifier &&
+            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit clicked();
+            return;
+        }
+        TImage::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        TImage::paintEvent(event);
+        if (hasFocus())
+            PaintFocusFrame(*this, rect().adjusted(2, 2, -2, -2));
     }
 };
 
@@ -563,11 +596,8 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Zoom:
             return new TJvZoom(parent);
-        case Kind::WebButton: {
-            auto* image = new TImage(parent);
-            image->setDrawing(WebButtonDrawing());
-            return image;
-        }
+        case Kind::WebButton:
+            return new WebButtonImage(parent);
     }
     return nullptr;
 }

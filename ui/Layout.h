@@ -84,6 +84,9 @@ const std::vector<ControlRow>& MainWindowLayout();
 void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
                    const core::SystemColors& sys);
 
+// The frame that marks the control with the keyboard focus, drawn inside `rect` of `control`.
+void PaintFocusFrame(QWidget& control, const QRect& rect);
+
 // The named controls of the main window, each of the kind its row makes.
 struct MainWindowControls {
     TShape* AnzeigeFarbe = nullptr;

@@ -63,10 +63,13 @@ public:
 signals:
     // A mouse button went down on the magnifier (position in its own coordinates).
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    // Space or Enter went down on the magnifier, which Tab reaches.
+    void keyDown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::Screen& screen() const;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window under the keyboard and the mouse of a user: a value typed into a channel edit,
-# then a click on another bar (which ends the editing), Tab, the keys of a focused bar, and
-# the HTML code that the cascade selects, painted unselected while another control has the
-# focus.
+# then a click on another bar (which ends the editing), Tab, the keys of a focused bar, the
+# HTML code that the cascade selects, painted unselected while another control has the focus,
+# and a pick led by the keyboard.
 #   bash test_keyboard.sh path/to/tintalo
 source "$(dirname "$0")/lib.sh"
 
@@ -56,4 +56,17 @@ window_shot "$E2E_TMP/focused.png"
 highlight=$(convert "$E2E_TMP/focused.png" -crop 152x21+8+257 -depth 8 txt:- |
     grep -ci '#308CC6' || true)
 [ "$highlight" -gt 20 ] || fail "the clicked HTML edit shows no selection ($highlight pixels)"
+# A pick by the keyboard: Shift+Tab from the red bar to the magnifier, Space, the pointer
+# moved over the desktop without a button, Enter takes the colour there.
+xsetroot -solid '#2252C1'
+click_at 100 115  # the red bar's track: a large step, and the bar has the focus
+for _ in $(seq 7); do xdotool key shift+Tab; done
+xdotool key space
+sleep 0.3
+xdotool mousemove 5 5
+sleep 0.4
+expect "swatch following the pointer" "$(pixel_at $((X + SWATCH[0])) $((Y + SWATCH[1])))" '#2252C1'
+xdotool key Return
+sleep 0.3
+expect "copied after a pick by the keyboard" "$(copied)" '#2252C1'
 echo "PASS"

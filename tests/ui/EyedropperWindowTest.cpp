@@ -169,4 +169,25 @@ TEST_F(EyedropperWindowTest, APickThatLosesItsGrabEndsWithTheLastColourRead) {
     }
 }
 
+// Tab reaches the magnifier, and Space starts a pick led by the keyboard: the pointer moves
+// with the arrow keys or the mouse, no button held, and Enter takes the colour under it.
+TEST_F(EyedropperWindowTest, APickLedByTheKeyboard) {
+    zoom->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(zoom->active());
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), picker_test::PixelColor({100, 75}));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(40, 50), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &move);
+    EXPECT_TRUE(zoom->active()) << "a move without a button ended a pick led by the keyboard";
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), picker_test::PixelColor({40, 50}));
+    screen.cursor = QPoint(40, 50);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(zoom->active());
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), core::ColorToHTML(picker_test::PixelColor({40, 60})));
+    EXPECT_EQ(QApplication::focusWidget(), zoom);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "tests/ui/WindowTest.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -31,17 +33,34 @@ protected:
 
 TEST_F(KeyboardTest, TabVisitsEveryControlInReadingOrder) {
     EXPECT_EQ(Focused(), "ScrollBarRot");  // at start
-
-    // Area by area: the contrast colours, the channels and the brightness, the mixer, the
-    // notation, the probe, the dialog and the system colours, the palettes.
-    const QStringList expected = {
-        "FarbePal1",      "FarbePal2",          "FarbePal3",     "FarbePal4",
-        "FarbePal5",      "FarbePal6",          "ScrollBarRot",  "AnzeigeRGBRot",
-        "ScrollBarGruen", "AnzeigeRGBGruen",    "ScrollBarBlau", "AnzeigeRGBBlau",
-        "ScrollBarHell",  "AuswahlMischung",    "ComboBox1",     "AnzeigeHTMLVoll",
-        "Zwischenablage", "ZwischenablageEnde", "FarbeGradient", "OeffnenWindowsDialog",
-        "ColorBox1",      "PalAuswahl",         "Button1"};
-    EXPECT_EQ(TabRound(get("FarbePal1")), expected);
+    // Area by area: the magnifier, the contrast colours, the channels and the brightness, the
+    // mixer, the notation, the probe, the dialog and the system colours, the palettes, the web.
+    const QStringList expected = {"JvZoom1",
+                                  "FarbePal1",
+                                  "FarbePal2",
+                                  "FarbePal3",
+                                  "FarbePal4",
+                                  "FarbePal5",
+                                  "FarbePal6",
+                                  "ScrollBarRot",
+                                  "AnzeigeRGBRot",
+                                  "ScrollBarGruen",
+                                  "AnzeigeRGBGruen",
+                                  "ScrollBarBlau",
+                                  "AnzeigeRGBBlau",
+                                  "ScrollBarHell",
+                                  "AuswahlMischung",
+                                  "ComboBox1",
+                                  "AnzeigeHTMLVoll",
+                                  "Zwischenablage",
+                                  "ZwischenablageEnde",
+                                  "FarbeGradient",
+                                  "OeffnenWindowsDialog",
+                                  "ColorBox1",
+                                  "PalAuswahl",
+                                  "Button1",
+                                  "WebButton"};
+    EXPECT_EQ(TabRound(get("JvZoom1")).join(' ').toStdString(), expected.join(' ').toStdString());
 
     // Shift+Tab goes the same way back.
     get("ScrollBarGruen")->setFocus(Qt::TabFocusReason);
@@ -194,6 +213,18 @@ TEST_F(KeyboardTest, ASelectionShowsOnlyWhileItsEditHasTheFocus) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_GT(SelectionPixels(html), 20);
+}
+
+// The web button is pressed with Space or Enter once Tab has reached it; a click does not
+// give it the focus.
+TEST_F(KeyboardTest, TheWebButtonIsPressedWithTheKeys) {
+    auto* web = get<TImage>("WebButton");
+    QSignalSpy pressed(web, &TImage::clicked);
+    web->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(pressed.size(), 3);
+    EXPECT_EQ(web->focusPolicy(), Qt::TabFocus);
 }
 
 }  // namespace
