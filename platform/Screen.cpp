@@ -71,7 +71,9 @@ public:
                         (origin + (middle - origin) / screen->devicePixelRatio()).toPoint());
     }
 
-    QPoint ToDevice(QPointF logical) const override { return LogicalToDevice(logical); }
+    QPoint ToDevice(QPointF logical, const QScreen* windowScreen) const override {
+        return LogicalToDevice(logical, windowScreen);
+    }
 
     std::optional<core::TColor> PixelAt(QPoint p) override {
         const ScreenArea area = Area(p, QSize(1, 1));
@@ -128,21 +130,43 @@ QRect MonitorAt(QPoint p) {
     return screen ? DeviceGeometry(screen) : QRect();
 }
 
-qreal DevicePixelRatioAt(QPoint p) {
-    QScreen* screen = ScreenNear(p, DeviceGeometry);
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
-
-QPoint LogicalToDevice(QPointF logical) {
+QPoint LogicalToDevice(QPointF logical, const QScreen* windowScreen) {
+    // Qt keeps a screen's origin in device pixels and scales the offset from it.
+    const auto scaledBy = [logical](const QScreen* s) {
+        const QPointF origin = s->geometry().topLeft();
+        const QPointF device = origin + (logical - origin) * s->devicePixelRatio();
+        return QPoint(FloorToPixel(device.x()), FloorToPixel(device.y()));
+    };
     const QPoint floored(static_cast<int>(std::floor(logical.x())),
                          static_cast<int>(std::floor(logical.y())));
-    QScreen* screen = ScreenNear(floored, [](const QScreen* s) { return s->geometry(); });
-    if (!screen)
-        return floored;
-    const QPointF origin = screen->geometry().topLeft();
-    const qreal dpr = screen->devicePixelRatio();
-    const QPointF device = origin + (logical - origin) * dpr;
-    return QPoint(FloorToPixel(device.x()), FloorToPixel(device.y()));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    // A screen that would have given this position: its scaling lands on itself, the one
+    // that holds the logical position first.
+    std::optional<QPoint> onAScreen;
+    for (const QScreen* s : screens) {
+        const QPoint device = scaledBy(s);
+        if (!DeviceGeometry(s).contains(device))
+            continue;
+        if (s->geometry().contains(floored))
+            return device;
+        onAScreen = onAScreen.value_or(device);
+    }
+    if (onAScreen)
+        return *onAScreen;
+    const QScreen* scaling = windowScreen ? windowScreen : QGuiApplication::primaryScreen();
+    return scaling ? scaledBy(scaling) : floored;
+}
+
+QPointF DeviceToLogical(QPoint device, const QScreen* windowScreen) {
+    const QScreen* scaling = windowScreen ? windowScreen : QGuiApplication::primaryScreen();
+    for (const QScreen* s : QGuiApplication::screens()) {
+        if (DeviceGeometry(s).contains(device))
+            scaling = s;
+    }
+    if (!scaling)
+        return device;
+    const QPointF origin = scaling->geometry().topLeft();
+    return origin + (QPointF(device) - origin) / scaling->devicePixelRatio();
 }
 
 Screen& DesktopScreen() {

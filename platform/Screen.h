@@ -14,6 +14,8 @@
 
 #include "core/Color.h"
 
+class QScreen;
+
 namespace platform {
 
 // A block of screen pixels and where the requested centre lies in it.
@@ -33,8 +35,9 @@ public:
     // Moves the cursor's hot spot to p.
     virtual void SetCursorPos(QPoint p) = 0;
     // The device pixel under a global position in Qt's logical coordinates, such as a mouse
-    // event's globalPosition().
-    virtual QPoint ToDevice(QPointF logical) const = 0;
+    // event's globalPosition(); windowScreen is the screen of the window that received the
+    // event (null: the primary screen), by which Qt scales positions that lie on no screen.
+    virtual QPoint ToDevice(QPointF logical, const QScreen* windowScreen) const = 0;
     // The colour of the pixel at p; empty when it cannot be read.
     virtual std::optional<core::TColor> PixelAt(QPoint p) = 0;
     // size pixels centred on centre (size / 2 of them left of and above it), shifted to stay
@@ -50,11 +53,14 @@ QRect PlaceArea(QPoint centre, QSize size, QRect bounds);
 // monitor when none does), from Qt's list of screens.
 QRect MonitorAt(QPoint p);
 
-// The device pixel under a logical global position, on the Qt screen that contains it.
-QPoint LogicalToDevice(QPointF logical);
+// The device pixel under a logical global position: the inverse of Qt's mapping, which scales
+// a device point by the screen that contains it, and a point on no screen by the screen of
+// the window concerned (windowScreen; null: the primary screen).
+QPoint LogicalToDevice(QPointF logical, const QScreen* windowScreen = nullptr);
 
-// Device pixels per logical pixel on the monitor that holds the device point p.
-qreal DevicePixelRatioAt(QPoint p);
+// Qt's own mapping of a device point to its logical global position: by the screen that
+// holds it, a point on no screen by windowScreen (null: the primary screen).
+QPointF DeviceToLogical(QPoint device, const QScreen* windowScreen = nullptr);
 
 // The desktop of this process, chosen by Qt's platform: the X server through Qt's own
 // connection, a Qt screen grab on other platforms, nothing readable on Wayland.

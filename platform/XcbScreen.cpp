@@ -71,30 +71,34 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
          xcb_format_next(&formats)) {
         if (formats.data->depth == screen->root_depth) {
-            bitsPerPixel_ = formats.data->bits_per_pixel;
-            scanlinePad_ = formats.data->scanline_pad;
+            layout_.bitsPerPixel = formats.data->bits_per_pixel;
+            layout_.scanlinePad = formats.data->scanline_pad;
         }
     }
-    const auto channel = [](std::uint32_t mask) {
-        return Channel{std::countr_zero(mask), std::popcount(mask)};
-    };
-    red_ = channel(visual->red_mask);
-    green_ = channel(visual->green_mask);
-    blue_ = channel(visual->blue_mask);
+    layout_.redMask = visual->red_mask;
+    layout_.greenMask = visual->green_mask;
+    layout_.blueMask = visual->blue_mask;
+    layout_.bigEndian = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     root_ = screen->root;
-    bigEndian_ = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     static constexpr char kInput[] = "XInputExtension";
     XcbPtr<xcb_query_extension_reply_t> input(xcb_query_extension_reply(
         connection_, xcb_query_extension(connection_, sizeof kInput - 1, kInput), nullptr));
     if (input && input->present)
         inputOpcode_ = input->major_opcode;
-    usable_ = (bitsPerPixel_ == 16 || bitsPerPixel_ == 24 || bitsPerPixel_ == 32) &&
-              red_.bits > 0 && green_.bits > 0 && blue_.bits > 0 && scanlinePad_ > 0;
+    // XWayland names itself by an extension: its root window shows none of the Wayland
+    // windows (reading it gives black), while an X server started from a Wayland session
+    // (nested, or a remote desktop's) is read like any other.
+    static constexpr char kXWayland[] = "XWAYLAND";
+    XcbPtr<xcb_query_extension_reply_t> xwayland(xcb_query_extension_reply(
+        connection_, xcb_query_extension(connection_, sizeof kXWayland - 1, kXWayland), nullptr));
+    xwayland_ = xwayland && xwayland->present;
+    // A layout that decodes a pixel decodes them all.
+    const std::uint8_t probe[4] = {};
+    usable_ = !DecodeZPixmap(probe, sizeof probe, QSize(1, 1), layout_).isNull();
 }
 
 bool XcbScreen::CanRead() const {
-    return usable_ && !xcb_connection_has_error(connection_) &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return usable_ && !xwayland_ && !xcb_connection_has_error(connection_);
 }
 
 QPoint XcbScreen::CursorPos() {
@@ -117,16 +121,15 @@ void XcbScreen::SetCursorPos(QPoint p) {
     lastCursor_ = p;
 }
 
-QPoint XcbScreen::ToDevice(QPointF logical) const {
-    const QPoint computed = LogicalToDevice(logical);
-    if (!eventPointer_)
-        return computed;
-    const int slack = static_cast<int>(std::ceil(DevicePixelRatioAt(computed)));
-    const QPoint difference = *eventPointer_ - computed;
-    if (std::abs(difference.x()) <= slack && std::abs(difference.y()) <= slack) {
-        return *eventPointer_;
+QPoint XcbScreen::ToDevice(QPointF logical, const QScreen* windowScreen) const {
+    // The X server's position of the latest pointer event is the pixel itself when Qt's
+    // mapping of it gives `logical`, that is when it is the position of this very event.
+    if (eventPointer_) {
+        const QPointF mapped = DeviceToLogical(*eventPointer_, windowScreen);
+        if (std::abs(mapped.x() - logical.x()) < 1 && std::abs(mapped.y() - logical.y()) < 1)
+            return *eventPointer_;
     }
-    return computed;
+    return LogicalToDevice(logical, windowScreen);
 }
 
 bool XcbScreen::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -179,8 +182,19 @@ std::optional<core::TColor> XcbScreen::PixelAt(QPoint p) {
     return core::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+QRect XcbScreen::RootRect() const {
+    XcbPtr<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+    return reply ? QRect(0, 0, reply->width, reply->height) : QRect();
+}
+
 ScreenArea XcbScreen::Area(QPoint centre, QSize size) {
-    const QRect rect = PlaceArea(centre, size, MonitorAt(centre));
+    // Off every monitor (in a corner of a desktop of unequal monitors) the root window still
+    // has pixels: the area stays inside it there.
+    QRect bounds = MonitorAt(centre);
+    if (!bounds.contains(centre) && usable_)
+        bounds = RootRect();
+    const QRect rect = PlaceArea(centre, size, bounds);
     ScreenArea area;
     if (rect.isEmpty() || !ReadRect(rect, area.image))
         return {};
@@ -205,38 +219,54 @@ bool XcbScreen::ReadRect(QRect rect, QImage& into) {
     if (!reply || error)
         return false;
 
-    const int stride =
-        (rect.width() * bitsPerPixel_ + scanlinePad_ - 1) / scanlinePad_ * scanlinePad_ / 8;
-    const int length = xcb_get_image_data_length(reply.get());
-    if (length < stride * rect.height())
-        return false;
-    const std::uint8_t* data = xcb_get_image_data(reply.get());
-    const int bytesPerPixel = bitsPerPixel_ / 8;
-
-    into = QImage(rect.size(), QImage::Format_RGB32);
-    for (int y = 0; y < rect.height(); ++y) {
-        const std::uint8_t* source = data + y * stride;
-        auto* line = reinterpret_cast<QRgb*>(into.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x)
-            line[x] = Decode(source + x * bytesPerPixel);
-    }
-    return true;
+    into = DecodeZPixmap(xcb_get_image_data(reply.get()), xcb_get_image_data_length(reply.get()),
+                         rect.size(), layout_);
+    return !into.isNull();
 }
 
-QRgb XcbScreen::Decode(const std::uint8_t* pixel) const {
-    std::uint32_t value = 0;
-    const int bytes = bitsPerPixel_ / 8;
-    for (int i = 0; i < bytes; ++i) {
-        const int byte = bigEndian_ ? i : bytes - 1 - i;
-        value = (value << 8) | pixel[byte];
+namespace {
+
+// Where a channel lies in a pixel value, from its mask.
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+    explicit Channel(std::uint32_t mask)
+        : shift(std::countr_zero(mask)), bits(std::popcount(mask)) {}
+    // The channel of `value`, widened to 8 bits so that its maximum becomes 255.
+    int Of(std::uint32_t value) const {
+        const std::uint32_t raw = (value >> shift) & ((1u << bits) - 1);
+        return static_cast<int>(bits >= 8 ? raw >> (bits - 8) : raw * 255 / ((1u << bits) - 1));
     }
-    const auto extract = [value](Channel c) {
-        const std::uint32_t raw = (value >> c.shift) & ((1u << c.bits) - 1);
-        // Widen to 8 bits so that the channel's maximum becomes 255.
-        return static_cast<int>(c.bits >= 8 ? raw >> (c.bits - 8)
-                                            : raw * 255 / ((1u << c.bits) - 1));
-    };
-    return qRgb(extract(red_), extract(green_), extract(blue_));
+};
+
+}  // namespace
+
+QImage DecodeZPixmap(const std::uint8_t* data, int length, QSize size, const PixelLayout& layout) {
+    const int bits = layout.bitsPerPixel;
+    const Channel red(layout.redMask), green(layout.greenMask), blue(layout.blueMask);
+    const auto usable = [](const Channel& c) { return c.bits > 0 && c.bits <= 16; };
+    if ((bits != 16 && bits != 24 && bits != 32) || layout.scanlinePad <= 0 || !usable(red) ||
+        !usable(green) || !usable(blue) || size.isEmpty()) {
+        return {};
+    }
+    const int stride = (size.width() * bits + layout.scanlinePad - 1) / layout.scanlinePad *
+                       layout.scanlinePad / 8;
+    const int bytesPerPixel = bits / 8;
+    if (length < stride * size.height())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const std::uint8_t* row = data + y * stride;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const std::uint8_t* pixel = row + x * bytesPerPixel;
+            std::uint32_t value = 0;
+            for (int i = 0; i < bytesPerPixel; ++i)
+                value = (value << 8) | pixel[layout.bigEndian ? i : bytesPerPixel - 1 - i];
+            line[x] = qRgb(red.Of(value), green.Of(value), blue.Of(value));
+        }
+    }
+    return image;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QImage>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,18 @@
 struct xcb_connection_t;
 
 namespace platform {
+
+// How an X server lays out the pixels of its images (Z pixmap format).
+struct PixelLayout {
+    int bitsPerPixel = 0;    // 16, 24 or 32 are decoded
+    int scanlinePad = 32;    // each row is padded to a multiple of this many bits
+    bool bigEndian = false;  // the image byte order: most significant byte first
+    std::uint32_t redMask = 0, greenMask = 0, blueMask = 0;
+};
+
+// The size pixels of an image in `data` (`length` bytes) as Format_RGB32; a null image when
+// the data is too short or the layout is not one decoded.
+QImage DecodeZPixmap(const std::uint8_t* data, int length, QSize size, const PixelLayout& layout);
 
 class XcbScreen : public Screen, public QAbstractNativeEventFilter {
 public:
@@ -26,10 +39,10 @@ public:
     bool CanRead() const override;
     QPoint CursorPos() override;
     void SetCursorPos(QPoint p) override;
-    // Qt rounds an event's position to whole logical pixels, which on a scaled screen can be
-    // a neighbour of the device pixel under the pointer; the X server's own position of the
-    // latest pointer event tells that pixel when it agrees with `logical`.
-    QPoint ToDevice(QPointF logical) const override;
+    // Qt's logical position of an event can stand for several device pixels on a scaled
+    // screen; the X server's own position of the latest pointer event tells the pixel when
+    // it is the position of the same event.
+    QPoint ToDevice(QPointF logical, const QScreen* windowScreen) const override;
     std::optional<core::TColor> PixelAt(QPoint p) override;
     ScreenArea Area(QPoint centre, QSize size) override;
 
@@ -40,21 +53,14 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // How the server lays out the pixels of the root window's depth.
-    struct Channel {
-        int shift = 0;
-        int bits = 0;
-    };
     bool ReadRect(QRect rect, QImage& into);
-    QRgb Decode(const std::uint8_t* pixel) const;
+    QRect RootRect() const;
 
     xcb_connection_t* connection_;
     std::uint32_t root_ = 0;
     bool usable_ = false;
-    bool bigEndian_ = false;
-    int bitsPerPixel_ = 0;
-    int scanlinePad_ = 32;
-    Channel red_, green_, blue_;
+    bool xwayland_ = false;
+    PixelLayout layout_;  // of the root window's depth
     QPoint lastCursor_;
     int inputOpcode_ = -1;  // major opcode of XInputExtension, -1 without it
     std::optional<QPoint> eventPointer_;

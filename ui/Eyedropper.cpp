@@ -1,17 +1,15 @@
 #include "ui/Eyedropper.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <exception>
 #include <utility>
 
 #include "platform/WaylandWindow.h"
+#include "ui/Guard.h"
 
 Eyedropper::Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen,
                        platform::PortalColorPicker* portal)
     : zoom_(zoom), hooks_(std::move(hooks)), screen_(screen), portal_(portal) {
-    if (screen_)
-        zoom_->setScreen(screen_);
+    zoom_->setPixelSource(screen_);
 }
 
 Eyedropper::~Eyedropper() {
@@ -34,10 +32,22 @@ void Eyedropper::press(Qt::MouseButton button) {
     capture(true);
 }
 
-void Eyedropper::move(QPointF globalPosition) {
+void Eyedropper::pressKey() {
+    press(Qt::LeftButton);
     if (!picking_)
         return;
-    readAt(screen().ToDevice(globalPosition));
+    ledByKeyboard_ = true;
+    readAt(screen().CursorPos());
+}
+
+void Eyedropper::move(QPointF globalPosition, bool buttonHeld) {
+    if (!picking_)
+        return;
+    if (!buttonHeld && !ledByKeyboard_) {
+        captureLost();
+        return;
+    }
+    readAt(screen().ToDevice(globalPosition, zoom_->window()->screen()));
 }
 
 void Eyedropper::readAt(QPoint device) {
@@ -54,6 +64,7 @@ void Eyedropper::stop() {
     zoom_->setActive(false);
     capture(false);
     picking_ = false;
+    ledByKeyboard_ = false;
 }
 
 void Eyedropper::release() {
@@ -62,6 +73,11 @@ void Eyedropper::release() {
     // Without a successful read the swatch still shows the current colour: nothing to set.
     if (color)
         hooks_.setColor(*color);
+}
+
+void Eyedropper::captureLost() {
+    if (picking_)
+        release();
 }
 
 void Eyedropper::cancel() {
@@ -81,6 +97,13 @@ bool Eyedropper::key(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
         case Qt::Key_Escape:
             cancel();
+            return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A pick led by the mouse ends with its button.
+            if (ledByKeyboard_)
+                release();
             return true;
         case Qt::Key_Left:
             delta = {-step, 0};
@@ -118,15 +141,14 @@ platform::PortalColorPicker& Eyedropper::portal() {
     }
     if (!portalConnected_) {
         portalConnected_ = true;
-        // These run from the event loop, outside any window handler: nothing may escape them.
+        // The answers come from the event loop, like the window's own events: they run at the
+        // same boundary, so a failing cascade stops there as it does on the mouse's path.
         QObject::connect(portal_, &platform::PortalColorPicker::picked, &receiver_,
                          [this](core::TColor color) {
-                             try {
+                             ui::Guard([&] {
                                  zoom_->showPicked(color);
                                  hooks_.setColor(color);
-                             } catch (const std::exception& error) {
-                                 showMessage(QString::fromUtf8(error.what()));
-                             }
+                             });
                          });
         QObject::connect(portal_, &platform::PortalColorPicker::failed, &receiver_,
                          [this](const QString& message) { showMessage(message); });
@@ -145,12 +167,16 @@ void Eyedropper::capture(bool on) {
     QWidget* window = zoom_->window();
     if (hooks_.capture) {
         hooks_.capture(on);
-    } else if (on) {
-        window->grabMouse();
-        window->grabKeyboard();
     } else {
-        window->releaseKeyboard();
-        window->releaseMouse();
+        // Tracking lets moves without a held button through: the release went elsewhere.
+        window->setMouseTracking(on);
+        if (on) {
+            window->grabMouse();
+            window->grabKeyboard();
+        } else {
+            window->releaseKeyboard();
+            window->releaseMouse();
+        }
     }
 }
 
@@ -158,6 +184,6 @@ void Eyedropper::showMessage(const QString& text) {
     if (hooks_.showMessage) {
         hooks_.showMessage(text);
     } else {
-        QMessageBox::warning(zoom_->window(), QGuiApplication::applicationDisplayName(), text);
+        ui::Report(text);
     }
 }

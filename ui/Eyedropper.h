@@ -32,7 +32,8 @@ public:
         std::function<void(core::TColor)> setSwatch;
         // Makes a colour current: sets the red, green and blue scroll bars, in this order.
         std::function<void(core::TColor)> setColor;
-        // Shows a German message to the user; by default a warning box.
+        // Shows a German message to the user; by default the way the window shows failures
+        // (ui::Report).
         std::function<void(const QString&)> showMessage = {};
         // true: all mouse and keyboard input to the main window; false: back to normal.
         std::function<void(bool)> capture = {};
@@ -50,17 +51,28 @@ public:
 
     // A mouse button went down on the magnifier. Only the left one starts a pick.
     void press(Qt::MouseButton button);
+    // Space or Enter on the focused magnifier: a pick led by the keyboard, with no button
+    // held. The pointer moves with the mouse or the arrow keys; Space or Enter takes the
+    // colour under it, as a mouse click does.
+    void pressKey();
     // The pointer moved (globalPosition() of the main window's move event; it is where the
     // pointer is, so no second request asks the X server for it). Ignored unless picking.
-    void move(QPointF globalPosition);
+    // In a pick begun by the mouse a move without the button held means that the release went
+    // elsewhere: the pick ends as if released.
+    void move(QPointF globalPosition, bool buttonHeld = true);
     // Any mouse button went up on the main window: ends a pick, picking or not.
     void release();
     // A key went down while the main window has the input. During a pick every key is taken
     // (true) and none reaches a control: the arrow keys move the pointer by one device pixel,
-    // by ten with Shift, so that a pixel can be hit exactly; Escape cancels the pick.
+    // by ten with Shift, so that a pixel can be hit exactly; Escape cancels the pick; in a
+    // pick led by the keyboard Space and Enter take the colour under the pointer.
     bool key(int key, Qt::KeyboardModifiers modifiers);
     // Ends a pick without taking a colour: the swatch shows the current colour again.
     void cancel();
+    // The capture was lost during a pick (the window was hidden, minimised or deactivated, or
+    // the button came up where the window did not see it): the pick ends as if released at the
+    // last position read, since no release will come.
+    void captureLost();
 
     bool picking() const { return picking_; }
 
@@ -81,6 +93,7 @@ private:
     QObject receiver_;  // ends the portal connections with this object
     bool portalConnected_ = false;
     bool picking_ = false;
+    bool ledByKeyboard_ = false;
     std::optional<core::TColor> picked_;
     std::optional<core::TColor> before_;  // the current colour when the pick began
 };

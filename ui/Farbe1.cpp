@@ -1,11 +1,10 @@
 #include "ui/Farbe1.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
 #include <QDropEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,49 +52,16 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(476, 422);
-    move(screen()->availableGeometry().center() - rect().center());
+    Centre();
 
     BuildControls(*this, MainWindowLayout(), *sys_);
-    auto find = [this]<class T>(T*& control, const char* name) {
-        control = findChild<T*>(QString::fromLatin1(name));
-    };
-    find(AnzeigeFarbe, "AnzeigeFarbe");
-    find(AnzeigeHell, "AnzeigeHell");
-    find(JvZoom1, "JvZoom1");
-    find(ScrollBarRot, "ScrollBarRot");
-    find(ScrollBarGruen, "ScrollBarGruen");
-    find(ScrollBarBlau, "ScrollBarBlau");
-    find(ScrollBarHell, "ScrollBarHell");
-    find(AnzeigeRGBRot, "AnzeigeRGBRot");
-    find(AnzeigeRGBGruen, "AnzeigeRGBGruen");
-    find(AnzeigeRGBBlau, "AnzeigeRGBBlau");
-    find(AnzeigeHTMLVoll, "AnzeigeHTMLVoll");
-    find(AnzeigeRGBVoll, "AnzeigeRGBVoll");
-    find(AnzeigeTColor, "AnzeigeTColor");
-    find(ComboBox1, "ComboBox1");
-    find(ColorBox1, "ColorBox1");
-    find(PalAuswahl, "PalAuswahl");
-    find(Farbpaletten, "Farbpaletten");
-    find(Shape3, "Shape3");
-    find(Shape4, "Shape4");
-    find(Shape5, "Shape5");
-    find(Shape6, "Shape6");
-    find(Shape22, "Shape22");
-    find(Shape23, "Shape23");
-    find(FarbeGradient, "FarbeGradient");
-    find(AuswahlMischung, "AuswahlMischung");
-    for (int k = 0; k < 15; ++k)
-        strip_[k] = findChild<TShape*>("Shape" + QString::number(7 + k));
-    for (int i = 0; i < 6; ++i) {
-        contrastShapes_[i] = findChild<TShape*>("AnzeigeFarbePal" + QString::number(i + 1));
-        contrastEdits_[i] = findChild<QLineEdit*>("FarbePal" + QString::number(i + 1));
-    }
+    static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
     AnzeigeRGBVoll->hide();
     AnzeigeTColor->hide();
     // The keys change the colour at once: the red channel's bar has the focus at start.
     ScrollBarRot->setFocus(Qt::OtherFocusReason);
 
-    std::vector<TShape*> measured(contrastShapes_.begin(), contrastShapes_.end());
+    std::vector<TShape*> measured(contrastShapes.begin(), contrastShapes.end());
     measured.push_back(Shape23);
     ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
@@ -115,49 +82,78 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::Connect() {
-    auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] { ui::Guard([this, handler] { (this->*handler)(); }); };
-    };
-    connect(ScrollBarRot, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollRot));
-    connect(ScrollBarGruen, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollGruen));
-    connect(ScrollBarBlau, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollBlau));
-    connect(ScrollBarHell, &QScrollBar::valueChanged, this, guarded(&TForm1::ScrollBarHellChange));
-    connect(AnzeigeHTMLVoll, &QLineEdit::textChanged, this,
-            guarded(&TForm1::AnzeigeHTMLVollChange));
-    connect(AuswahlMischung, &QScrollBar::valueChanged, this,
-            guarded(&TForm1::AuswahlMischungChange));
-    connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
-    connect(ColorBox1, &QComboBox::activated, this, guarded(&TForm1::ColorBox1Change));
-    connect(ColorBox1, &TColorBox::dropDown, this, guarded(&TForm1::ColorBox1DropDown));
-    connect(PalAuswahl, &QComboBox::activated, this, guarded(&TForm1::PalAuswahlChange));
-    connect(AnzeigeHell, &TShape::mouseDown, this, guarded(&TForm1::AnzeigeHellMouseDown));
-    connect(JvZoom1, &TJvZoom::mouseDown, this, [this](Qt::MouseButton button) {
-        ui::Guard([this, button] { JvZoom1MouseDown(button); });
-    });
-    UseScreen(nullptr);
-    connect(findChild<TImage*>("WebButton"), &TImage::clicked, this,
-            guarded(&TForm1::WebButtonClick));
-    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Zwischenablage", &TForm1::ZwischenablageClick},
-        {"ZwischenablageEnde", &TForm1::ZwischenablageEndeClick},
-        {"OeffnenWindowsDialog", &TForm1::OeffnenWindowsDialogClick},
-        {"Button1", &TForm1::CFarbenSpeichern},
-    };
-    for (const auto& [name, handler] : buttons) {
-        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, guarded(handler));
-    }
+void TForm1::Centre() {
+    QScreen* target = QGuiApplication::screenAt(QCursor::pos());
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    if (target != screen())
+        setScreen(target);
+    const QRect area = target->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.left() + (area.width() - frame.width()) / 2,
+         area.top() + (area.height() - frame.height()) / 2);
+}
 
-    for (QLineEdit* edit : {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau}) {
-        edit->installEventFilter(this);
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the window only once it is shown: centred again with the frame
+    // the first time it has one.
+    if (centreWithFrame_ && frameGeometry().size() != size()) {
+        centreWithFrame_ = false;
+        Centre();
     }
-    for (const char* name :
-         {"AnzeigeHTMLVoll", "AnzeigeRGBVoll", "AnzeigeTColor", "FarbePal1", "FarbePal2",
-          "FarbePal3", "FarbePal4", "FarbePal5", "FarbePal6", "FarbeGradient"}) {
-        QLineEdit* edit = findChild<QLineEdit*>(name);
-        edit->setProperty("selectOnClick", true);
-        edit->installEventFilter(this);
-    }
+}
+
+namespace {
+
+// A row of the window's wiring: connects a control's signal to a handler of the window, run at
+// the slot boundary; the handler takes the first of the signal's arguments it names.
+using Wire = std::function<void(TForm1*)>;
+
+template <class Control, class Signal, class... Args>
+Wire On(Control* control, Signal signal, void (TForm1::*handler)(Args...)) {
+    return [=](TForm1* form) {
+        QObject::connect(control, signal, form, [form, handler](Args... args) {
+            ui::Guard([&] { (form->*handler)(args...); });
+        });
+    };
+}
+
+}  // namespace
+
+void TForm1::Connect() {
+    std::vector<Wire> wiring = {
+        On(ScrollBarRot, &QScrollBar::valueChanged, &TForm1::ScrollRot),
+        On(ScrollBarGruen, &QScrollBar::valueChanged, &TForm1::ScrollGruen),
+        On(ScrollBarBlau, &QScrollBar::valueChanged, &TForm1::ScrollBlau),
+        On(ScrollBarHell, &QScrollBar::valueChanged, &TForm1::ScrollBarHellChange),
+        On(AuswahlMischung, &QScrollBar::valueChanged, &TForm1::AuswahlMischungChange),
+        On(AnzeigeHTMLVoll, &QLineEdit::textChanged, &TForm1::AnzeigeHTMLVollChange),
+        On(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change),
+        On(ColorBox1, &QComboBox::activated, &TForm1::ColorBox1Change),
+        On(ColorBox1, &TColorBox::dropDown, &TForm1::ColorBox1DropDown),
+        On(PalAuswahl, &QComboBox::activated, &TForm1::PalAuswahlChange),
+        On(AnzeigeHell, &TShape::mouseDown, &TForm1::AnzeigeHellMouseDown),
+        On(JvZoom1, &TJvZoom::mouseDown, &TForm1::JvZoom1MouseDown),
+        On(JvZoom1, &TJvZoom::keyDown, &TForm1::JvZoom1KeyDown),
+        On(WebButton, &TImage::clicked, &TForm1::WebButtonClick),
+        On(Zwischenablage, &QPushButton::clicked, &TForm1::ZwischenablageClick),
+        On(ZwischenablageEnde, &QPushButton::clicked, &TForm1::ZwischenablageEndeClick),
+        On(OeffnenWindowsDialog, &QPushButton::clicked, &TForm1::OeffnenWindowsDialogClick),
+        On(Button1, &QPushButton::clicked, &TForm1::CFarbenSpeichern),
+    };
+    for (QLineEdit* edit : {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau})
+        wiring.push_back(On(EditEvents::Of(edit), &EditEvents::left, &TForm1::RGBWertumwandlung));
+    std::vector<QLineEdit*> displays = {AnzeigeHTMLVoll, AnzeigeRGBVoll, AnzeigeTColor,
+                                        FarbeGradient};
+    displays.insert(displays.end(), contrastEdits.begin(), contrastEdits.end());
+    for (QLineEdit* edit : displays)
+        wiring.push_back(On(EditEvents::Of(edit), &EditEvents::clicked, &TForm1::Auswahl));
+    for (const Wire& wire : wiring)
+        wire(this);
+
+    UseScreen(nullptr);
+    // Drops arrive as events on their targets.
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->acceptDrops() && w->property(kDragProperty).isValid())
             w->installEventFilter(this);
@@ -170,20 +166,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (auto* target = qobject_cast<QWidget*>(watched); target && target->acceptDrops()) {
             return DragEvent(target, event);
         }
-    }
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving the edit for another control; not switching windows or opening a popup.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            (edit == AnzeigeRGBRot || edit == AnzeigeRGBGruen || edit == AnzeigeRGBBlau)) {
-            ui::Guard([this] { RGBWertumwandlung(); });
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               edit->property("selectOnClick").toBool()) {
-        ui::Guard([this, edit] { Auswahl(edit); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -269,7 +251,7 @@ void TForm1::Gradient() {
         core::Gradient(core::ColorToRGB(Shape6->brushColor(), *sys_),
                        core::ColorToRGB(Shape22->brushColor(), *sys_));
     for (int k = 0; k < 15; ++k)
-        strip_[k]->setBrushColor(steps[k]);
+        strip[k]->setBrushColor(steps[k]);
 }
 
 void TForm1::AuswahlMischungChange() {
@@ -338,10 +320,10 @@ void TForm1::Cascade(QScrollBar* bar, QLineEdit* edit) {
 void TForm1::KomplimentaerFarben(TColor c) {
     const std::array<TColor, 6> colors = core::KomplimentaerFarben(c, *sys_);
     for (int i = 0; i < 6; ++i)
-        contrastShapes_[i]->setBrushColor(colors[i]);
+        contrastShapes[i]->setBrushColor(colors[i]);
     for (int i = 0; i < 6; ++i) {
-        contrastEdits_[i]->setText(
-            QString::fromStdString(core::ColorToHTML(contrastShapes_[i]->brushColor())));
+        contrastEdits[i]->setText(
+            QString::fromStdString(core::ColorToHTML(contrastShapes[i]->brushColor())));
     }
 }
 
@@ -424,7 +406,7 @@ void TForm1::ColorBox1Change() {
 }
 
 void TForm1::ColorBox1DropDown() {
-    ColorBox1->view()->setMinimumWidth(200);
+    ColorBox1->setDroppedWidth(200);
 }
 
 void TForm1::ScrollBarHellChange() {
@@ -475,14 +457,10 @@ void TForm1::PalAuswahlChange() {
         Farbpaletten->setCurrentIndex(index);
 }
 
-TShape* TForm1::Swatch(int n) const {
-    return findChild<TShape*>("CFarbe" + QString::number(n));
-}
-
 void TForm1::CFarbenSpeichern() {
     palette::Colors colors{};
     for (int n = 1; n <= palette::kColorCount; ++n)
-        colors[n - 1] = Swatch(n)->brushColor();
+        colors[n - 1] = swatches[n - 1]->brushColor();
     palette::Save(settingsFiles_.save, colors);
 }
 
@@ -493,7 +471,7 @@ void TForm1::WebButtonClick() {
 void TForm1::CFarbenLaden() {
     const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (int n = 1; n <= palette::kColorCount; ++n)
-        Swatch(n)->setBrushColor(colors[n - 1]);
+        swatches[n - 1]->setBrushColor(colors[n - 1]);
     KomplimentaerFarben(currentColor());
     Shape6->setBrushColor(core::clBlack);
     Gradient();
@@ -507,7 +485,6 @@ void TForm1::UseScreen(platform::Screen* screen) {
         Eyedropper::Hooks{
             .setSwatch = [this](TColor c) { AnzeigeFarbe->setBrushColor(c); },
             .setColor = [this](TColor c) { setColorFromOutside(c); },
-            .showMessage = [](const QString& text) { ui::Report(text); },
             .currentColor = [this] { return currentColor(); },
         },
         screen);
@@ -517,8 +494,12 @@ void TForm1::JvZoom1MouseDown(Qt::MouseButton button) {
     eyedropper_->press(button);
 }
 
-void TForm1::FormMouseMove(QPointF globalPosition) {
-    eyedropper_->move(globalPosition);
+void TForm1::JvZoom1KeyDown() {
+    eyedropper_->pressKey();
+}
+
+void TForm1::FormMouseMove(QPointF globalPosition, Qt::MouseButtons buttons) {
+    eyedropper_->move(globalPosition, buttons != Qt::NoButton);
 }
 
 void TForm1::FormMouseUp() {
@@ -541,9 +522,26 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// A pick holds the pointer through the window's grab; a window manager that hides, minimises
+// or deactivates the window takes the grab away, and the release never comes.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const bool lost = (event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+                      (event->type() == QEvent::WindowStateChange && isMinimized());
+    if (lost && eyedropper_)
+        ui::Guard([this] { eyedropper_->captureLost(); });
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (eyedropper_)
+        ui::Guard([this] { eyedropper_->captureLost(); });
+}
+
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->globalPosition();
-    ui::Guard([this, position] { FormMouseMove(position); });
+    const Qt::MouseButtons buttons = event->buttons();
+    ui::Guard([this, position, buttons] { FormMouseMove(position, buttons); });
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent*) {

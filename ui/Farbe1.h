@@ -9,6 +9,7 @@
 
 #include "core/Color.h"
 #include "palette/Palette.h"
+#include "ui/Layout.h"
 
 class QColorDialog;
 class QComboBox;
@@ -23,7 +24,8 @@ namespace platform {
 class Screen;
 }
 
-class TForm1 : public QWidget {
+// The controls are the window's own members, by their names (MainWindowControls).
+class TForm1 : public QWidget, private MainWindowControls {
     Q_OBJECT
 public:
     // The palettes are loaded from settingsFiles.load and saved to settingsFiles.save.
@@ -73,7 +75,9 @@ public slots:
     // The eyedropper: a press on the magnifier starts a pick, the window's mouse moves
     // follow the pointer over the whole screen, any release on the window ends it.
     void JvZoom1MouseDown(Qt::MouseButton button);
-    void FormMouseMove(QPointF globalPosition);
+    // Space or Enter on the magnifier: a pick led by the keyboard.
+    void JvZoom1KeyDown();
+    void FormMouseMove(QPointF globalPosition, Qt::MouseButtons buttons = Qt::LeftButton);
     void FormMouseUp();
     // Reads the screen through `screen` instead of the desktop (tests); null: the desktop.
     void UseScreen(platform::Screen* screen);
@@ -81,10 +85,16 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Places the window, frame included, in the middle of the screen that holds the pointer
+    // (the primary screen when no screen does).
+    void Centre();
     void CFarbenLaden();
     void Connect();
     void Cascade(QScrollBar* bar, QLineEdit* edit);
@@ -97,8 +107,6 @@ private:
     bool DragEvent(QWidget* target, QEvent* event);
     // The drop rules for a colour landing on `target`.
     void DropColor(QWidget* target, core::TColor colour);
-    // The palette swatch CFarbe<n>, n = 1..48.
-    TShape* Swatch(int n) const;
 
     palette::SettingsFiles settingsFiles_;
     std::unique_ptr<core::SystemColors> sys_;
@@ -106,33 +114,6 @@ private:
     // A handler stopped at a channel text that is no number: some displays lag the channels
     // until the next complete cascade.
     mutable bool displaysStale_ = false;
-    TShape* AnzeigeFarbe;
-    TJvZoom* JvZoom1;
-    TShape* AnzeigeHell;
-    QScrollBar* ScrollBarRot;
-    QScrollBar* ScrollBarGruen;
-    QScrollBar* ScrollBarBlau;
-    QScrollBar* ScrollBarHell;
-    QLineEdit* AnzeigeRGBRot;
-    QLineEdit* AnzeigeRGBGruen;
-    QLineEdit* AnzeigeRGBBlau;
-    QLineEdit* AnzeigeHTMLVoll;
-    QLineEdit* AnzeigeRGBVoll;
-    QLineEdit* AnzeigeTColor;
-    QComboBox* ComboBox1;
-    TColorBox* ColorBox1;
+    bool centreWithFrame_ = true;
     QColorDialog* ColorDialog1 = nullptr;  // built at the first use
-    QComboBox* PalAuswahl;
-    QStackedWidget* Farbpaletten;
-    TShape* Shape3;
-    TShape* Shape4;
-    TShape* Shape5;
-    TShape* Shape6;
-    TShape* Shape22;
-    TShape* Shape23;
-    QLineEdit* FarbeGradient;
-    QScrollBar* AuswahlMischung;
-    std::array<TShape*, 15> strip_{};            // Shape7..Shape21
-    std::array<TShape*, 6> contrastShapes_{};    // AnzeigeFarbePal1..6
-    std::array<QLineEdit*, 6> contrastEdits_{};  // FarbePal1..6
 };

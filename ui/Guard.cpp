@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <cassert>
 #include <exception>
 
 #include "core/Version.h"
@@ -99,16 +100,20 @@ void Guard(const std::function<void()>& handler) noexcept {
         failure = std::current_exception();
     }
     --depth;
-    if (!failure && depth == 0 && pending)
-        failure = std::exchange(pending, nullptr);
-    if (!failure)
-        return;
     if (depth > 0) {
-        if (!pending)
+        if (failure && !pending)
             pending = failure;
         return;
     }
-    Report(MessageOf(failure));
+    // A nested failure reaches the outermost handler only through Forward(), which rethrows
+    // it where the setter was called; one still waiting here was called past: the handler
+    // went on after a failure it caused.
+    assert(!pending && "a nested handler failed below a setter not called through Forward()");
+    if (pending)
+        failure = failure ? failure : pending;
+    pending = nullptr;
+    if (failure)
+        Report(MessageOf(failure));
 }
 
 void Forward(const std::function<void()>& setter) {

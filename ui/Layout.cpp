@@ -15,6 +15,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "ui/Accessibility.h"
@@ -397,6 +398,18 @@ std::vector<ControlRow> MakeLayout() {
     return rows;
 }
 
+}  // namespace
+
+void PaintFocusFrame(QWidget& control, const QRect& rect) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&control);
+    focus.rect = rect;
+    QPainter painter(&control);
+    control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &control);
+}
+
+namespace {
+
 // A scroll bar that is a tab stop and steps with the keys of the desktop the window was made
 // for: Left and Up a small step down, Right and Down a small step up, Page Up and Page Down a
 // large step, Home and End to the ends. The focused bar shows a focus frame round its thumb.
@@ -434,14 +447,35 @@ protected:
             return;
         QStyleOptionSlider bar;
         initStyleOption(&bar);
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect =
-            style()
-                ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
-                .adjusted(2, 2, -2, -2);
-        QPainter painter(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        PaintFocusFrame(*this, style()
+                                   ->subControlRect(QStyle::CC_ScrollBar, &bar,
+                                                    QStyle::SC_ScrollBarSlider, this)
+                                   .adjusted(2, 2, -2, -2));
+    }
+};
+
+// The web button: a picture that is a tab stop and is pressed with Space or Enter.
+class WebButtonImage : public TImage {
+public:
+    explicit WebButtonImage(QWidget* parent) : TImage(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setDrawing(WebButtonDrawing());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (event->modifiers() == Qt::NoModifier &&
+            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit clicked();
+            return;
+        }
+        TImage::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        TImage::paintEvent(event);
+        if (hasFocus())
+            PaintFocusFrame(*this, rect().adjusted(2, 2, -2, -2));
     }
 };
 
@@ -604,11 +638,8 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Zoom:
             return new TJvZoom(parent);
-        case Kind::WebButton: {
-            auto* image = new TImage(parent);
-            image->setDrawing(WebButtonDrawing());
-            return image;
-        }
+        case Kind::WebButton:
+            return new WebButtonImage(parent);
     }
     return nullptr;
 }
@@ -728,4 +759,87 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
         }
     }
     ChainInReadingOrder(form, rows);
+}
+
+namespace {
+
+template <class T>
+T* Need(const QWidget& form, const QString& name) {
+    T* control = form.findChild<T*>(name);
+    if (!control) {
+        throw std::logic_error("the main window has no control " + name.toStdString() +
+                               " of kind " + T::staticMetaObject.className());
+    }
+    return control;
+}
+
+template <class T, std::size_t N>
+void NeedNumbered(const QWidget& form, std::array<T*, N>& controls, const char* prefix, int first) {
+    for (std::size_t i = 0; i < N; ++i)
+        controls[i] = Need<T>(form, Numbered(prefix, first + static_cast<int>(i)));
+}
+
+}  // namespace
+
+MainWindowControls FindMainWindowControls(const QWidget& form) {
+    MainWindowControls c;
+    const auto need = [&form]<class T>(T*& control, const char* name) {
+        control = Need<T>(form, QString::fromLatin1(name));
+    };
+    need(c.AnzeigeFarbe, "AnzeigeFarbe");
+    need(c.JvZoom1, "JvZoom1");
+    need(c.AnzeigeHell, "AnzeigeHell");
+    need(c.ScrollBarRot, "ScrollBarRot");
+    need(c.ScrollBarGruen, "ScrollBarGruen");
+    need(c.ScrollBarBlau, "ScrollBarBlau");
+    need(c.ScrollBarHell, "ScrollBarHell");
+    need(c.AnzeigeRGBRot, "AnzeigeRGBRot");
+    need(c.AnzeigeRGBGruen, "AnzeigeRGBGruen");
+    need(c.AnzeigeRGBBlau, "AnzeigeRGBBlau");
+    need(c.AnzeigeHTMLVoll, "AnzeigeHTMLVoll");
+    need(c.AnzeigeRGBVoll, "AnzeigeRGBVoll");
+    need(c.AnzeigeTColor, "AnzeigeTColor");
+    need(c.ComboBox1, "ComboBox1");
+    need(c.Zwischenablage, "Zwischenablage");
+    need(c.ZwischenablageEnde, "ZwischenablageEnde");
+    need(c.ColorBox1, "ColorBox1");
+    need(c.OeffnenWindowsDialog, "OeffnenWindowsDialog");
+    need(c.PalAuswahl, "PalAuswahl");
+    need(c.Farbpaletten, "Farbpaletten");
+    need(c.Button1, "Button1");
+    need(c.Shape3, "Shape3");
+    need(c.Shape4, "Shape4");
+    need(c.Shape5, "Shape5");
+    need(c.Shape6, "Shape6");
+    need(c.Shape22, "Shape22");
+    need(c.Shape23, "Shape23");
+    need(c.FarbeGradient, "FarbeGradient");
+    need(c.AuswahlMischung, "AuswahlMischung");
+    need(c.WebButton, "WebButton");
+    NeedNumbered(form, c.strip, "Shape", 7);
+    NeedNumbered(form, c.contrastShapes, "AnzeigeFarbePal", 1);
+    NeedNumbered(form, c.contrastEdits, "FarbePal", 1);
+    NeedNumbered(form, c.swatches, "CFarbe", 1);
+    return c;
+}
+
+EditEvents::EditEvents(QLineEdit* edit) : QObject(edit) {
+    edit->installEventFilter(this);
+}
+
+EditEvents* EditEvents::Of(QLineEdit* edit) {
+    auto* events = edit->findChild<EditEvents*>(QString(), Qt::FindDirectChildrenOnly);
+    return events ? events : new EditEvents(edit);
+}
+
+bool EditEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the edit for another control; not switching windows or opening a popup.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            emit left();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        emit clicked(static_cast<QLineEdit*>(watched));
+    }
+    return false;
 }

@@ -2,9 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "ui/TShape.h"
 
@@ -51,6 +53,11 @@ const Entry kEntries[] = {
 constexpr int kItemHeight = 16;
 constexpr int kSwatchWidth = 20;
 
+// Where an entry's name goes: right of its swatch.
+QRect NameRect(const QRect& entry) {
+    return entry.adjusted(kSwatchWidth + 6, 0, 0, 0);
+}
+
 // A framed swatch at the left of `rect`, the name right of it.
 void PaintEntry(QPainter& painter, const QRect& rect, const QColor& swatch, const QString& name,
                 const QColor& textColor) {
@@ -58,8 +65,7 @@ void PaintEntry(QPainter& painter, const QRect& rect, const QColor& swatch, cons
     painter.fillRect(box, Qt::black);
     painter.fillRect(box.adjusted(1, 1, -1, -1), swatch);
     painter.setPen(textColor);
-    painter.drawText(rect.adjusted(kSwatchWidth + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     name);
+    painter.drawText(NameRect(rect), Qt::AlignVCenter | Qt::AlignLeft, name);
 }
 
 class EntryDelegate : public QStyledItemDelegate {
@@ -122,6 +128,29 @@ QColor TColorBox::swatchColor(int index) const {
 void TColorBox::showPopup() {
     emit dropDown();
     QComboBox::showPopup();
+    // The style opens the list over the box, as wide as its widest entry: it opens below the
+    // box instead, exactly as wide as asked.
+    QWidget* popup = view()->window();
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screenArea = screen()->availableGeometry();
+    QRect list(box.left(), box.bottom() + 1, droppedWidth_ > 0 ? droppedWidth_ : width(),
+               popup->height());
+    if (list.bottom() > screenArea.bottom() && box.top() - screenArea.top() > list.height())
+        list.moveBottom(box.top() - 1);
+    if (list.right() > screenArea.right())
+        list.moveRight(std::max(screenArea.right(), box.right()));
+    popup->setGeometry(list);
+}
+
+QRect TColorBox::nameRect() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return NameRect(
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+}
+
+QString TColorBox::shownName() const {
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, nameRect().width());
 }
 
 void TColorBox::paintEvent(QPaintEvent*) {
@@ -133,6 +162,6 @@ void TColorBox::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    PaintEntry(painter, field, swatchColor(currentIndex()), currentText(),
+    PaintEntry(painter, field, swatchColor(currentIndex()), shownName(),
                palette().buttonText().color());
 }

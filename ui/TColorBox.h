@@ -20,7 +20,13 @@ public:
     void setSystemColors(const core::SystemColors& sys);
     // Swatch colour of an entry as painted.
     QColor swatchColor(int index) const;
+    // The width of the open list, frame included; 0: as wide as the box.
+    int droppedWidth() const { return droppedWidth_; }
+    void setDroppedWidth(int pixels) { droppedWidth_ = pixels; }
+    // The name as the closed box shows it: cut with "…" where it is too long for the box.
+    QString shownName() const;
 
+    // Opens the list below the box (above it where the screen has no room below).
     void showPopup() override;
 
 signals:
@@ -31,6 +37,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect nameRect() const;
+
     core::TColor noneColor_ = core::clBlack;
+    int droppedWidth_ = 0;
     const core::SystemColors* sys_ = &core::DefaultSystemColors();
 };

@@ -1,11 +1,16 @@
 #include "ui/TJvZoom.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 TJvZoom::TJvZoom(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
+    // A tab stop, but a click for a pick leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     timer_.setInterval(50);
     connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
 }
@@ -84,22 +89,36 @@ void TJvZoom::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!screen().CanRead()) {
         paintHint(painter);
-        return;
-    }
-    if (!showsImage()) {
+    } else if (showsImage()) {
+        // Without SmoothPixmapTransform the stretch takes the nearest pixel: crisp blocks,
+        // also on a scaled screen where the widget has more device pixels than logical ones.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(rect()), area_.image);
+        if (crosshair_)
+            paintCrosshair(painter);
+    } else {
         painter.fillRect(rect(), palette().window());
-        return;
     }
-    // Without SmoothPixmapTransform the stretch takes the nearest pixel: crisp blocks, also
-    // on a scaled screen where the widget has more device pixels than logical ones.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(rect()), area_.image);
-    if (crosshair_)
-        paintCrosshair(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void TJvZoom::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TJvZoom::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit keyDown();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 platform::Screen& TJvZoom::screen() const {

@@ -31,7 +31,8 @@ public:
     explicit TJvZoom(QWidget* parent = nullptr);
 
     // Where the pixels come from; null (the default) means the desktop.
-    void setScreen(platform::Screen* screen) { screen_ = screen; }
+    void setPixelSource(platform::Screen* source) { screen_ = source; }
+    platform::Screen* pixelSource() const { return screen_; }
 
     bool active() const { return active_; }
     // Activating shows the area around the cursor at once and starts the timer;
@@ -67,10 +68,13 @@ public:
 signals:
     // A mouse button went down on the magnifier (position in its own coordinates).
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    // Space or Enter went down on the magnifier, which Tab reaches.
+    void keyDown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     platform::Screen& screen() const;

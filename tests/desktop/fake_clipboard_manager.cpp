@@ -2,6 +2,7 @@
 // CLIPBOARD_MANAGER selection; when a program that is ending asks it to save the
 // clipboard (target SAVE_TARGETS), it fetches the clipboard text, takes the clipboard
 // over and serves that text until it is stopped. Prints "ready" once it is the manager.
+// With --hang it is a manager that never answers: it owns the selection and reads no event.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -73,7 +76,8 @@ bool FetchText(xcb_atom_t clipboard, xcb_atom_t utf8, xcb_atom_t property, xcb_t
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    const bool hang = argc > 1 && std::strcmp(argv[1], "--hang") == 0;
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "fake_clipboard_manager: no X display\n");
@@ -100,6 +104,10 @@ int main() {
     }
     std::printf("ready\n");
     std::fflush(stdout);
+    if (hang) {
+        while (true)
+            pause();
+    }
 
     std::string text;
     bool serving = false;

@@ -59,6 +59,18 @@ start_xvfb() {
     unset WAYLAND_DISPLAY
 }
 
+# Starts the window manager openbox on the display and waits until it manages windows.
+start_wm() {
+    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "the window manager did not start"
+}
+
 # Copies the executable into a fresh folder (so its tintalo.ini is private) and starts it.
 # Sets APP_PID, APP_DIR and WIN (the X window id of the main window).
 start_app() {
@@ -119,6 +131,13 @@ wait_window() {
         sleep 0.05
     done
     fail "no window named $1"
+}
+
+# Sets X and Y to the root position of the window's client area, also under a window
+# manager (where xdotool's getwindowgeometry counts the frame twice).
+client_origin() {
+    eval "$(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {print "X=" $4}
+                                       /Absolute upper-left Y/ {print "Y=" $4}')"
 }
 
 # Clicks at window-relative client coordinates X Y (button ${3:-1}).

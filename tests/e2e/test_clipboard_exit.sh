@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Copy and close keeps the copied text: without a clipboard manager the process stays,
-# windowless, serving the text until another program takes the clipboard, then ends
-# with status 0; with a manager it ends at once and the manager has the text.
+# Copy and close keeps the copied text: without a clipboard manager, or beside one that never
+# answers, the process stays, windowless, serving the text until another program takes the
+# clipboard, then ends with status 0; with a manager it ends at once and the manager has the
+# text.
 #
 #   test_clipboard_exit.sh path/to/tintalo [FAKE_CLIPBOARD_MANAGER]
 #
@@ -46,11 +47,32 @@ if [ -z "$MANAGER_EXE" ]; then
     exit 0
 fi
 
-# With a clipboard manager: Qt hands the text over as the process ends.
-"$MANAGER_EXE" >"$E2E_TMP/manager.out" 2>"$E2E_TMP/manager.err" &
+# Starts the fake clipboard manager (arguments follow) and waits until it is the manager.
+start_manager() {
+    "$MANAGER_EXE" "$@" >"$E2E_TMP/manager.out" 2>"$E2E_TMP/manager.err" &
+    MANAGER_PID=$!
+    E2E_PIDS+=($MANAGER_PID)
+    for _ in $(seq 100); do grep -q ready "$E2E_TMP/manager.out" 2>/dev/null && break; sleep 0.05; done
+    grep -q ready "$E2E_TMP/manager.out" || fail "the fake clipboard manager did not start"
+}
+
+# A manager that never answers: the process keeps serving the text itself, as without one.
+start_manager --hang
+start_app
+copy_and_close
+sleep 4  # longer than the program waits for an answer
+ended "$APP_PID" && fail "the process ended although the manager never took the text"
+[ "$(clipboard_text)" = "$COPIED" ] || fail "clipboard beside a hung manager: '$(clipboard_text)'"
+echo other | xclip -selection clipboard -quiet >/dev/null 2>&1 &
 E2E_PIDS+=($!)
-for _ in $(seq 100); do grep -q ready "$E2E_TMP/manager.out" 2>/dev/null && break; sleep 0.05; done
-grep -q ready "$E2E_TMP/manager.out" || fail "the fake clipboard manager did not start"
+wait_exit "$APP_PID"
+[ "$STATUS" = 0 ] || fail "exit status $STATUS after the clipboard was taken beside a hung manager"
+grep -q "clipboard manager" "$APP_DIR/stderr.log" && fail "Qt still waited for the manager"
+kill "$MANAGER_PID"
+wait "$MANAGER_PID" 2>/dev/null || true
+
+# With a clipboard manager: it saves the text, and the process ends at once.
+start_manager
 start_app
 copy_and_close
 wait_exit "$APP_PID"

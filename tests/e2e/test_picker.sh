@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The eyedropper end to end under Xvfb: a press on JvZoom1, a drag over the desktop and over a
 # window of another colour, a release there; the swatch follows during the drag, and the copied
-# HTML notation and a screenshot of the magnifier show the colour under the pointer. Then a
-# pick on the second of two monitors side by side, picks on a screen that Qt scales by 2,
-# whose desktop has stripes one device pixel wide, and the keys during a pick.
+# HTML notation and a screenshot of the magnifier show the colour under the pointer. Then the
+# same with WAYLAND_DISPLAY set (an X server started from a Wayland session), a pick on the
+# second of two monitors side by side, picks on a screen that Qt scales by 2 whose desktop has
+# stripes one device pixel wide, a pick on no monitor at a scale of 1.5, the keys during a
+# pick, and picks that lose the grab when the window is minimised or unmapped.
 #   bash test_picker.sh path/to/tintalo
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -36,7 +38,8 @@ show_target() {
 # Starts the program (QT_SCALE_FACTOR=$SCALE) and sets WX, WY to its window's root position.
 start_picker_app() {
     QT_SCALE_FACTOR=$SCALE start_app
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    local X Y
+    client_origin
     WX=$X WY=$Y
 }
 
@@ -97,12 +100,24 @@ drag_to 1279 1023
 release_and_check 1279 1023 "$DESKTOP"
 stop_session
 
+echo "## an X server started from a Wayland session is read directly"
+start_xvfb
+xsetroot -solid "$DESKTOP"
+show_target 950 780 200 150 "$TARGET"
+WAYLAND_DISPLAY=wayland-tintalo-elsewhere start_picker_app
+press_zoom
+drag_to 1050 855
+release_and_check 1050 855 "$TARGET"
+grep -q . "$APP_DIR/stderr.log" && grep -i portal "$APP_DIR/stderr.log" && fail "the portal was asked"
+stop_session
+
 echo "## two monitors side by side: a pick on the second one"
 start_xvfb -screen 0 2560x1024x24
 xrandr --setmonitor Links 1280/339x1024/271+0+0 screen >/dev/null
 xrandr --setmonitor Rechts 1280/339x1024/271+1280+0 none >/dev/null
 xsetroot -solid "$DESKTOP"
 show_target 1800 400 200 150 "$TARGET"
+xdotool mousemove 100 100  # the window starts on the monitor with the pointer
 start_picker_app
 press_zoom
 drag_to 1900 475
@@ -131,6 +146,30 @@ release_and_check 600 1000 '#FF0000'
 left=$(window_pixel 171 26 2 4)
 right=$(window_pixel 171 26 6 4)
 [ "$left" != "$right" ] || fail "magnifier shows no stripes (both blocks $left)"
+stop_session
+
+echo "## scaled by 1.5 on two monitors: a pick on no monitor reads the pixel under the pointer"
+start_xvfb -screen 0 2304x1000x24
+xrandr --setmonitor Links 1280/339x800/212+0+0 screen >/dev/null
+xrandr --setmonitor Rechts 1024/271x768/203+1280+0 none >/dev/null
+xsetroot -solid "$DESKTOP"
+show_target 1990 890 20 20 "$TARGET"
+xdotool mousemove 100 100
+SCALE=1.5
+QT_SCALE_FACTOR=$SCALE start_app
+SCALE=1
+client_origin
+WX=$X WY=$Y
+xdotool mousemove --window "$WIN" $((ZOOM_CENTRE[0] * 3 / 2)) $((ZOOM_CENTRE[1] * 3 / 2))
+sleep 0.2
+xdotool mousedown 1
+sleep 0.3
+drag_to 2000 900
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove --window "$WIN" $((COPY[0] * 3 / 2)) $((COPY[1] * 3 / 2)) click 1
+sleep 0.3
+expect_colour "copied after a pick at 2000,900" "$(xclip -o -selection clipboard 2>/dev/null || true)" "$TARGET"
 stop_session
 
 echo "## keys during a pick: arrows move the pointer by a pixel, Escape cancels"
@@ -173,5 +212,36 @@ xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 && fail 
 copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
 expect_colour "copied after Escape" "$copied" '#FF0000'
 stop_session
+
+echo "## a pick that loses its grab ends at the last colour read"
+# Hidden by a window manager (minimised) and, without one, unmapped: the release goes elsewhere.
+for how in minimise unmap; do
+    start_xvfb
+    xsetroot -solid "$DESKTOP"
+    [ "$how" = minimise ] && start_wm
+    show_target 950 780 200 150 "$TARGET"
+    start_picker_app
+    press_zoom
+    drag_to 1050 855
+    if [ "$how" = minimise ]; then xdotool windowminimize "$WIN"; else xdotool windowunmap "$WIN"; fi
+    sleep 0.5
+    xdotool mousemove 100 900 mouseup 1
+    sleep 0.3
+    if [ "$how" = minimise ]; then xdotool windowactivate "$WIN"; else xdotool windowmap "$WIN"; fi
+    sleep 0.5
+    client_origin
+    WX=$X WY=$Y
+    # The pick ended with the colour read last: swatch and notations agree.
+    expect_colour "swatch after the $how" "$(window_pixel "${SWATCH[@]}")" "$TARGET"
+    click_at $((SCALE * COPY[0])) $((SCALE * COPY[1]))
+    expect_colour "copied HTML notation after the $how" "$(xclip -o -selection clipboard 2>/dev/null || true)" "$TARGET"
+    # A click on the window's background afterwards applies no stale colour.
+    click_at 60 267
+    xdotool type --delay 30 123456
+    click_at 4 83
+    click_at $((SCALE * COPY[0])) $((SCALE * COPY[1]))
+    expect_colour "copied after a click on the background" "$(xclip -o -selection clipboard 2>/dev/null || true)" '#123456'
+    stop_session
+done
 
 echo "PASS: picker end to end"

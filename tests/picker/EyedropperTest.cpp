@@ -3,8 +3,11 @@
 // the HTML notation, as the main window does.
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "tests/picker/FakeScreen.h"
 #include "tests/picker/PrintName.h"
 #include "ui/Eyedropper.h"
+#include "ui/Guard.h"
 
 namespace {
 
@@ -235,6 +239,40 @@ TEST_F(EyedropperTest, FailedReadsLeaveSwatchAndCurrentColourAsTheyWere) {
     eyedropper.release();
     EXPECT_EQ(current, kStart);
     EXPECT_TRUE(messages.empty());
+}
+
+// The portal's answer and its failure come from the event loop; they run at the same boundary
+// as the mouse's path: a failing cascade stops the colour there after the first channel, and
+// the message is shown the one way failures are shown.
+TEST(EyedropperBoundaryTest, ThePortalsAnswerRunsAtTheSlotBoundary) {
+    QStringList reported;
+    ui::SetErrorReporter([&](const QString& m) { reported << m; });
+    QScrollBar red{Qt::Horizontal}, green{Qt::Horizontal}, blue{Qt::Horizontal};
+    for (QScrollBar* bar : {&red, &green, &blue}) {
+        bar->setRange(0, 255);
+        QObject::connect(bar, &QScrollBar::valueChanged, [] {
+            ui::Guard([] { throw std::runtime_error("Kaskade gescheitert"); });
+        });
+    }
+    const auto setColor = [&](core::TColor c) {
+        ui::Forward([&] { red.setValue(core::GetRValue(c)); });
+        ui::Forward([&] { green.setValue(core::GetGValue(c)); });
+        ui::Forward([&] { blue.setValue(core::GetBValue(c)); });
+    };
+    TJvZoom zoom;
+    FakeScreen screen;
+    screen.readable = false;
+    platform::PortalColorPicker portal{QDBusConnection(QStringLiteral("kein Bus"))};
+    Eyedropper eyedropper(&zoom, {.setSwatch = [](core::TColor) {}, .setColor = setColor}, &screen,
+                          &portal);
+    eyedropper.press(Qt::LeftButton);  // asks the portal
+    emit portal.picked(core::RGB(1, 2, 3));
+    EXPECT_EQ(red.value(), 1);
+    EXPECT_EQ(green.value(), 0) << "the colour went on after the failing cascade";
+    EXPECT_EQ(blue.value(), 0);
+    emit portal.failed(QStringLiteral("Kein Portal"));
+    EXPECT_EQ(reported, (QStringList{"Kaskade gescheitert", "Kein Portal"}));
+    ui::SetErrorReporter({});
 }
 
 // Without a capture hook the press grabs the mouse for the main window, and the release

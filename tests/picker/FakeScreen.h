@@ -28,7 +28,7 @@ public:
     bool CanRead() const override { return readable; }
     QPoint CursorPos() override { return cursor; }
     void SetCursorPos(QPoint p) override { cursor = p; }
-    QPoint ToDevice(QPointF logical) const override {
+    QPoint ToDevice(QPointF logical, const QScreen*) const override {
         return QPoint(int(logical.x() * scale), int(logical.y() * scale));
     }
     std::optional<core::TColor> PixelAt(QPoint p) override {

@@ -55,7 +55,16 @@ struct DeviceCase {
     const char* name;
     QPointF logical;
     QPoint device;
+    const char* windowScreen = nullptr;  // the screen of the window given the position
 };
+
+QScreen* Named(const char* name) {
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (name && s->name() == QLatin1String(name))
+            return s;
+    }
+    return nullptr;
+}
 void PrintTo(const DeviceCase& row, std::ostream* os) {
     picker_test::PrintRowName(row, os);
 }
@@ -66,7 +75,12 @@ class LogicalToDeviceTest : public testing::TestWithParam<DeviceCase> {};
 TEST_P(LogicalToDeviceTest, FindsThePixelUnderTheScaledPosition) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     const DeviceCase& row = GetParam();
-    EXPECT_EQ(platform::LogicalToDevice(row.logical), row.device);
+    QScreen* windowScreen = Named(row.windowScreen);
+    EXPECT_EQ(platform::LogicalToDevice(row.logical, windowScreen), row.device);
+    // Qt's own mapping takes the pixel back to a position in it.
+    const QPointF back = platform::DeviceToLogical(row.device, windowScreen);
+    EXPECT_LT(std::abs(back.x() - row.logical.x()), 1.0);
+    EXPECT_LT(std::abs(back.y() - row.logical.y()), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Half a logical pixel is a whole device pixel: odd pixels are reachable.
                     DeviceCase{"ScaledOddPixel", {900.5, 100.5}, {1001, 201}},
                     DeviceCase{"ScaledLastPixel", {1599.5, 599.5}, {2399, 1199}},
-                    DeviceCase{"OutsideEveryScreenUsesTheNearest", {-5, -5}, {-5, -5}}),
+                    // On no screen Qt scales by the screen of the window that got the event.
+                    DeviceCase{"OnNoScreenBesideAnUnscaledWindow", {700, 900}, {700, 900}, "Links"},
+                    DeviceCase{"OnNoScreenBesideAScaledWindow", {750, 650}, {700, 1300}, "Rechts"},
+                    DeviceCase{"OnNoScreenLeftOfEverything", {-5, -5}, {-5, -5}}),
     CaseName());
 
 TEST(MonitorAtTest, GivesTheDeviceRectangleOfTheScreenUnderThePoint) {

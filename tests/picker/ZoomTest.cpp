@@ -69,7 +69,7 @@ class ZoomTest : public testing::Test {
 protected:
     ZoomTest() {
         zoom.resize(49, 44);
-        zoom.setScreen(&screen);
+        zoom.setPixelSource(&screen);
     }
     // Activates the magnifier with the cursor at `cursor` and deactivates it again.
     void ShowOnce(QPoint cursor) {

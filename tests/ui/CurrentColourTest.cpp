@@ -314,9 +314,24 @@ TEST_F(CurrentColourTest, SystemColourList) {
     emit box->activated(0);
     EXPECT_EQ(Read(), ExpectedFor(255, 255, 255));
 
+    // The list opens below the box, 200 pixels wide in all.
+    form->move(0, 0);
     box->showPopup();
-    EXPECT_GE(box->view()->window()->width(), 200);
+    const QWidget* list = box->view()->window();
+    EXPECT_EQ(list->width(), 200);
+    EXPECT_EQ(list->geometry().topLeft(), box->mapToGlobal(QPoint(0, box->height())));
     box->hidePopup();
+
+    // A long name is cut with "…" in the closed box; a short one is shown whole.
+    const struct {
+        const char* name;
+        const char* shown;
+    } names[] = {{"Anwendungsarbeitsbereich", "…"}, {"Ohne", "Ohne"}};
+    for (const auto& n : names) {
+        box->setCurrentIndex(box->findText(n.name));
+        EXPECT_TRUE(box->shownName().endsWith(QString::fromUtf8(n.shown))) << n.name;
+        EXPECT_TRUE(QString::fromUtf8(n.name).startsWith(box->shownName().chopped(1)));
+    }
 }
 
 TEST_F(CurrentColourTest, ClipboardTakesTheVisibleNotation) {

@@ -53,6 +53,14 @@ TEST_F(EyedropperWindowTest, SwatchFollowsThePointerAndTheReleaseMakesTheColourC
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(EyedropperWindowTest, WithoutItsScreenTheMagnifierReadsTheDesktopAgain) {
+    EXPECT_EQ(zoom->pixelSource(), &screen);
+    form->UseScreen(nullptr);
+    EXPECT_EQ(zoom->pixelSource(), nullptr);
+    zoom->refresh(true);
+    EXPECT_EQ(screen.areaReads, 0);
+}
+
 TEST_F(EyedropperWindowTest, OtherButtonsAndMovesWithoutAPickChangeNothing) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Press(button);
@@ -119,6 +127,67 @@ TEST_F(EyedropperWindowTest, KeysDuringAPickReachNoControl) {
     QTest::keyClick(form->windowHandle(), Qt::Key_Space);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(QApplication::clipboard()->text(), "#000000");
+}
+
+// A window manager that hides, minimises or deactivates the window during a pick takes its
+// grab, and the release never comes: the pick ends at once with the last colour read.
+TEST_F(EyedropperWindowTest, APickThatLosesItsGrabEndsWithTheLastColourRead) {
+    QWidget other;
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"AnotherWindowActive",
+         [&other] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+        {"Minimised", [this] { form->showMinimized(); }},
+        {"Hidden", [this] { form->hide(); }},
+        {"MoveWithoutAButton",
+         [this] {
+             QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(30, 30), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(form.get(), &move);
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        SetUp();
+        Press(Qt::LeftButton);
+        form->FormMouseMove(QPointF(0x12, 0x34));
+        lose();
+        EXPECT_FALSE(zoom->active());
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+        EXPECT_EQ(text("AnzeigeHTMLVoll"), "#123480");
+        EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0x12, 0x34, 0x80));
+        // Later moves and a release change nothing.
+        form->FormMouseMove(QPointF(0x56, 0x78));
+        ReleaseOnWindow();
+        EXPECT_EQ(text("AnzeigeHTMLVoll"), "#123480");
+        EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0x12, 0x34, 0x80));
+        form->UseScreen(nullptr);
+    }
+}
+
+// Tab reaches the magnifier, and Space starts a pick led by the keyboard: the pointer moves
+// with the arrow keys or the mouse, no button held, and Enter takes the colour under it.
+TEST_F(EyedropperWindowTest, APickLedByTheKeyboard) {
+    zoom->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    EXPECT_TRUE(zoom->active());
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), picker_test::PixelColor({100, 75}));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(40, 50), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &move);
+    EXPECT_TRUE(zoom->active()) << "a move without a button ended a pick led by the keyboard";
+    EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), picker_test::PixelColor({40, 50}));
+    screen.cursor = QPoint(40, 50);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(zoom->active());
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    EXPECT_EQ(text("AnzeigeHTMLVoll"), core::ColorToHTML(picker_test::PixelColor({40, 60})));
+    EXPECT_EQ(QApplication::focusWidget(), zoom);
 }
 
 }  // namespace

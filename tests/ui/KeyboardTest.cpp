@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "tests/ui/WindowTest.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -32,11 +34,12 @@ protected:
 TEST_F(KeyboardTest, TabVisitsEveryControlInReadingOrder) {
     EXPECT_EQ(Focused(), "ScrollBarRot");  // at start
 
-    // Area by area: the current colour, the contrast colours (swatches, then codes), the
-    // scratch column, the channels and the brightness with its preview, the mixer, the
-    // notation, the probe, the dialog and the system colours, the gradient, the palettes and
-    // the web button. A group of swatches is one stop, at its first swatch.
+    // Area by area: the current colour, the magnifier, the contrast colours (swatches, then
+    // codes), the scratch column, the channels and the brightness with its preview, the mixer,
+    // the notation, the probe, the dialog and the system colours, the gradient, the palettes
+    // and the web button. A group of swatches is one stop, at its first swatch.
     const QStringList expected = {"AnzeigeFarbe",
+                                  "JvZoom1",
                                   "AnzeigeFarbePal1",
                                   "FarbePal1",
                                   "FarbePal2",
@@ -68,7 +71,8 @@ TEST_F(KeyboardTest, TabVisitsEveryControlInReadingOrder) {
                                   "PalAuswahl",
                                   "Button1",
                                   "WebButton"};
-    EXPECT_EQ(TabRound(get("AnzeigeFarbe")), expected);
+    EXPECT_EQ(TabRound(get("AnzeigeFarbe")).join(' ').toStdString(),
+              expected.join(' ').toStdString());
 
     // Shift+Tab goes the same way back.
     get("ScrollBarGruen")->setFocus(Qt::TabFocusReason);
@@ -221,6 +225,18 @@ TEST_F(KeyboardTest, ASelectionShowsOnlyWhileItsEditHasTheFocus) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_GT(SelectionPixels(html), 20);
+}
+
+// The web button is pressed with Space or Enter once Tab has reached it; a click does not
+// give it the focus.
+TEST_F(KeyboardTest, TheWebButtonIsPressedWithTheKeys) {
+    auto* web = get<TImage>("WebButton");
+    QSignalSpy pressed(web, &TImage::clicked);
+    web->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(pressed.size(), 3);
+    EXPECT_EQ(web->focusPolicy(), Qt::TabFocus);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <map>
+#include <stdexcept>
 
 #include "core/Contrast.h"
 #include "core/Version.h"
@@ -273,4 +274,36 @@ TEST_F(WindowTest, EveryControlStandsAsDescribed) {
     }
     for (const auto& [name, w] : controls)
         ADD_FAILURE() << "unexpected control " << name.toStdString();
+}
+
+namespace {
+
+// What FindMainWindowControls says about a window built from `rows`; "" when it finds all.
+std::string FindFailure(const std::vector<ControlRow>& rows) {
+    QWidget form;
+    BuildControls(form, rows, core::DefaultSystemColors());
+    try {
+        FindMainWindowControls(form);
+        return "";
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+}
+
+}  // namespace
+
+TEST(MainWindowControlsTest, AMissingOrMistypedControlFailsLoudlyByItsName) {
+    EXPECT_EQ(FindFailure(MainWindowLayout()), "");
+    for (const char* name : {"ScrollBarGruen", "WebButton", "Shape21", "CFarbe48"}) {
+        SCOPED_TRACE(name);
+        std::vector<ControlRow> rows = MainWindowLayout();
+        std::erase_if(rows, [name](const ControlRow& r) { return r.name == name; });
+        EXPECT_NE(FindFailure(rows).find(name), std::string::npos) << FindFailure(rows);
+    }
+    std::vector<ControlRow> rows = MainWindowLayout();
+    for (ControlRow& r : rows) {
+        if (r.name == "Shape23")
+            r.kind = Kind::Edit;
+    }
+    EXPECT_EQ(FindFailure(rows), "the main window has no control Shape23 of kind TShape");
 }
