@@ -12,12 +12,13 @@
 //   eyedropper_ = std::make_unique<Eyedropper>(JvZoom1, Eyedropper::Hooks{
 //       .setSwatch = [this](core::TColor c) { /* brush colour of AnzeigeFarbe */ },
 //       .setColor = [this](core::TColor c) { /* ScrollBarRot, ScrollBarGruen, ScrollBarBlau */ },
-//       .showMessage = [this](const QString& text) { /* the window's message box */ }});
-//   connect(JvZoom1, &TJvZoom::mouseDown, this, &TForm1::JvZoom1MouseDown);
-//   JvZoom1MouseDown(button, ...)  -> eyedropper_->press(button);
-//   mouseMoveEvent -> FormMouseMove -> eyedropper_->move(event->globalPosition());
+//       .currentColor = [this] { /* brush colour of AnzeigeFarbe */ }});
+//   JvZoom1's mouseDown -> JvZoom1MouseDown(button) -> eyedropper_->press(button);
+//   JvZoom1's keyDown -> JvZoom1KeyDown() -> eyedropper_->pressKey();
+//   mouseMoveEvent -> FormMouseMove -> eyedropper_->move(globalPosition(), a button held);
 //   mouseReleaseEvent -> FormMouseUp -> eyedropper_->release();
 //   key events of the main window during a pick -> eyedropper_->key(key, modifiers);
+//   the window hidden, minimised or deactivated -> eyedropper_->captureLost();
 //
 // The capture (hook `capture`, by default the main window's grabMouse() and grabKeyboard())
 // sends every move, the release and every key to the main window, wherever the pointer is.
