@@ -7,7 +7,9 @@
 // succeeded leaves the current colour as it was. Where the desktop does not let programs read
 // the screen (Wayland), a press asks the desktop's colour-picking service instead.
 //
-// During a pick the arrow keys nudge the pointer and Escape cancels (key()).
+// During a pick the arrow keys nudge the pointer and Escape gives it up (key()); Space or Enter
+// on the magnifier starts a pick led by the keyboard, which Enter ends (pressKey()); a pick
+// whose grab is lost ends at the last colour read (captureLost()).
 //
 // The capture (hook `capture`, by default the main window's grabMouse() and grabKeyboard())
 // sends every move, the release and every key to the main window, wherever the pointer is.

@@ -239,4 +239,17 @@ TEST_F(KeyboardTest, TheWebButtonIsPressedWithTheKeys) {
     EXPECT_EQ(web->focusPolicy(), Qt::TabFocus);
 }
 
+// The controls that the style draws no focus for show a focus frame once Tab reaches them.
+TEST_F(KeyboardTest, TheControlWithTheFocusShowsIt) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the keyboard is in use
+    for (const char* name : {"ScrollBarRot", "AuswahlMischung", "JvZoom1", "WebButton"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = get(name);
+        get("ComboBox1")->setFocus(Qt::TabFocusReason);
+        const QImage without = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(control->grab().toImage() != without);
+    }
+}
+
 }  // namespace
