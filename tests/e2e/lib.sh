@@ -2,6 +2,9 @@
 set -euo pipefail
 
 TINTALO_EXE=${1:?usage: test_NAME.sh path/to/tintalo}
+# Without a session bus, libdbus would try to start one through the X server (and leaks
+# doing so); the program asks for the bus at start for screen readers. Say there is none.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 
