@@ -4,8 +4,15 @@
 # swatch reads its colour, and a new colour is announced and read at once.
 #
 #   test_accessibility.sh path/to/tintalo
+# The accessibility bus keeps its socket in XDG_RUNTIME_DIR: one of its own for each run,
+# given to the session bus that starts it.
 if [ -z "${TINTALO_PRIVATE_SESSION:-}" ]; then
-    exec env TINTALO_PRIVATE_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    runtime=$(mktemp -d)
+    status=0
+    TINTALO_PRIVATE_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
+        status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 source "$(dirname "$0")/lib.sh"
 TREE_PY="$(dirname "$0")/atspi_tree.py"
