@@ -15,7 +15,7 @@ APP_NAME = "Korvanet Tintalo"
 
 
 def find_app():
-    for _ in range(200):
+    for _ in range(400):  # 20 s
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)

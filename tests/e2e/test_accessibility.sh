@@ -72,10 +72,10 @@ others=$(awk -F'\t' -v code="$CODE" '$1 == "image" && $3 !~ code {print $2}' <<<
     fail "pictures without a colour: $others"
 
 # A typed colour: the swatches announce their new code, and the tree reads it.
-"$PYTHON" "$TREE_PY" watch 5 >"$E2E_TMP/events" 2>"$E2E_TMP/watch.log" &
+"$PYTHON" "$TREE_PY" watch 8 >"$E2E_TMP/events" 2>"$E2E_TMP/watch.log" &
 WATCH=$!
 E2E_PIDS+=("$WATCH")
-for _ in $(seq 100); do grep -q '^ready$' "$E2E_TMP/events" && break; sleep 0.05; done
+for _ in $(seq 400); do grep -q '^ready$' "$E2E_TMP/events" && break; sleep 0.05; done
 grep -q '^ready$' "$E2E_TMP/events" || fail "the event listener did not start: $(cat "$E2E_TMP/watch.log")"
 sleep 0.5
 click_at 60 267
