@@ -33,10 +33,20 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // A swatch of a focus group takes the focus, also where Tab passes it by (the arrow keys
+    // reach it).
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (grouped())
+            state.focusable = true;
+        return state;
+    }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
         if (role() == QAccessible::Button)
             names.prepend(pressAction());
+        if (grouped() && !names.contains(setFocusAction()))
+            names.append(setFocusAction());
         return names;
     }
     void doAction(const QString& action) override {
@@ -71,6 +81,7 @@ public:
 
 private:
     const TShape* swatch() const { return qobject_cast<const TShape*>(widget()); }
+    bool grouped() const { return widget()->property(kFocusGroupProperty).isValid(); }
     QString code() const { return swatch() ? swatch()->htmlCode() : QString(); }
 };
 

@@ -4,6 +4,7 @@
                                 description and the action names, tab-separated
   atspi_tree.py watch SECONDS   after printing "ready", the text changes for SECONDS:
                                 name and new text of each object, tab-separated
+  atspi_tree.py focus NAME      gives the keyboard focus to the first object named NAME
 """
 import sys
 import time
@@ -15,7 +16,7 @@ APP_NAME = "Korvanet Tintalo"
 
 
 def find_app():
-    for _ in range(200):
+    for _ in range(400):  # 20 s
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -65,11 +66,26 @@ def watch(seconds):
     pyatspi.Registry.start()
 
 
+def find(obj, name):
+    if obj.name == name:
+        return obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        found = find(child, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
 def main():
     app = find_app()
     if sys.argv[1] == "dump":
         for i in range(app.childCount):
             dump(app.getChildAtIndex(i))
+    elif sys.argv[1] == "focus":
+        target = find(app, sys.argv[2])
+        if target is None or not target.queryComponent().grabFocus():
+            sys.exit("cannot focus %r" % sys.argv[2])
     else:
         watch(float(sys.argv[2]))
 

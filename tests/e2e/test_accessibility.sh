@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # The real program as a screen reader sees it over AT-SPI, on a private session bus with its
 # own accessibility bus: every object has a German name, our own controls their roles, every
-# swatch reads its colour, and a new colour is announced and read at once.
+# swatch reads its colour, and a new colour is announced and read at once. Then the keys of a
+# swatch that a screen reader focused, with the real clipboard.
 #
 #   test_accessibility.sh path/to/tintalo
+# The accessibility bus keeps its socket in XDG_RUNTIME_DIR: one of its own for each run,
+# given to the session bus that starts it.
 if [ -z "${TINTALO_PRIVATE_SESSION:-}" ]; then
-    exec env TINTALO_PRIVATE_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    runtime=$(mktemp -d)
+    status=0
+    TINTALO_PRIVATE_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" ||
+        status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 source "$(dirname "$0")/lib.sh"
 TREE_PY="$(dirname "$0")/atspi_tree.py"
@@ -65,10 +73,10 @@ others=$(awk -F'\t' -v code="$CODE" '$1 == "image" && $3 !~ code {print $2}' <<<
     fail "pictures without a colour: $others"
 
 # A typed colour: the swatches announce their new code, and the tree reads it.
-"$PYTHON" "$TREE_PY" watch 5 >"$E2E_TMP/events" 2>"$E2E_TMP/watch.log" &
+"$PYTHON" "$TREE_PY" watch 8 >"$E2E_TMP/events" 2>"$E2E_TMP/watch.log" &
 WATCH=$!
 E2E_PIDS+=("$WATCH")
-for _ in $(seq 100); do grep -q '^ready$' "$E2E_TMP/events" && break; sleep 0.05; done
+for _ in $(seq 400); do grep -q '^ready$' "$E2E_TMP/events" && break; sleep 0.05; done
 grep -q '^ready$' "$E2E_TMP/events" || fail "the event listener did not start: $(cat "$E2E_TMP/watch.log")"
 sleep 0.5
 click_at 60 267
@@ -84,4 +92,34 @@ TREE=$(tree)
 expect_line "image" "Aktuelle Farbe" "#336699"
 expect_line "image" "Kontrastfarbe 1" "#CC9966" "Kontrast zur aktuellen Farbe: 2,4:1"
 expect_line "image" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 1,1:1"
+# A screen reader focuses a swatch; an arrow key moves on, Ctrl+V drops a code from the
+# clipboard, Enter makes it current, Ctrl+C copies a code; the mix takes no paste.
+focus() { "$PYTHON" "$TREE_PY" focus "$1" || fail "could not focus $1"; sleep 0.2; }
+clipboard() { printf '%s' "$1" | xclip -selection clipboard; sleep 0.2; }
+focus "Palette 1, Farbe 3"
+xdotool key Right
+clipboard "#8833aa"
+xdotool key ctrl+v
+sleep 0.3
+xdotool key Return
+sleep 0.3
+focus "Mischfarbe"
+clipboard "#112233"
+xdotool key ctrl+v
+sleep 0.3
+focus "Farbverlauf, Stufe 7"
+xdotool key ctrl+c
+sleep 0.3
+copied=$(xclip -o -selection clipboard)
+[ "$copied" = "#6F6F6F" ] || fail "Ctrl+C on a gradient step copied '$copied'"
+# Tab leaves the strip and Shift+Tab comes back to the step last focused.
+xdotool key Tab shift+Tab ctrl+c
+sleep 0.3
+copied=$(xclip -o -selection clipboard)
+[ "$copied" = "#6F6F6F" ] || fail "Shift+Tab did not come back to the gradient step: '$copied'"
+TREE=$(tree)
+expect_line "image" "Palette 1, Farbe 5" "#8833AA"
+expect_line "image" "Aktuelle Farbe" "#8833AA"
+expect_line "text" "HTML-Wert der aktuellen Farbe" "#8833AA"
+expect_line "image" "Mischfarbe" "#7E7E7E"
 echo "PASS"

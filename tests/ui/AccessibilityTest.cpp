@@ -70,6 +70,13 @@ TEST_F(AccessibilityTest, RolesOfOurOwnControls) {
     };
     for (const auto& [control, role] : roles)
         EXPECT_EQ(Accessible(get(control))->role(), role) << control;
+    // Every swatch of a group can be focused by a screen reader, not only the one Tab enters at.
+    QAccessibleInterface* fifth = Accessible(get("CFarbe5"));
+    EXPECT_TRUE(fifth->state().focusable);
+    ASSERT_NE(fifth->actionInterface(), nullptr);
+    fifth->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(get("CFarbe5")->hasFocus());
+    EXPECT_FALSE(Accessible(get("FeldRot"))->state().focusable);
     QAccessibleActionInterface* web = Accessible(get("WebButton"))->actionInterface();
     ASSERT_NE(web, nullptr);
     EXPECT_TRUE(web->actionNames().contains(QAccessibleActionInterface::pressAction()));

@@ -1,5 +1,7 @@
 // The hints of the contrast swatches and the probe: the contrast ratio against the current
 // colour, following every change of either colour.
+#include <QToolTip>
+
 #include "tests/ui/WindowTest.h"
 
 namespace {
@@ -46,6 +48,19 @@ TEST_F(ContrastHintTest, ProbeFollowsBothColours) {
     // A drop on the probe's edit colours the probe too.
     form->DragDrop(get("FarbeGradient"), get("AnzeigeFarbe"), core::clBlack);
     EXPECT_EQ(FirstLine("Shape23"), Line("21:1"));
+}
+
+TEST_F(ContrastHintTest, AHintOnScreenShowsTheNewRatio) {
+    TShape* probe = shape("Shape23");
+    QTest::mouseMove(probe, QPoint(5, 5));
+    ASSERT_TRUE(probe->underMouse());
+    QToolTip::showText(probe->mapToGlobal(QPoint(5, 5)), probe->toolTip(), probe);
+    ASSERT_TRUE(QToolTip::isVisible());
+    // As a drop or a pick changes it (a key would close the hint).
+    form->setColorFromOutside(core::clWhite);
+    EXPECT_EQ(QToolTip::text(), probe->toolTip());
+    EXPECT_TRUE(QToolTip::text().startsWith(Line("6,9:1")));
+    QToolTip::hideText();
 }
 
 TEST_F(ContrastHintTest, SystemColourOnTheProbeIsMeasuredAsShown) {
