@@ -1,23 +1,93 @@
 #include "ui/Pictures.h"
 
+#include "platform/DrawnAhead.h"
+
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+// What a picture's pixels depend on besides its drawing: the window background, the title
+// colours and the font.
+QString LookKey(const QWidget& widget) {
+    QString key = widget.font().key();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Mid})
+        key += QLatin1Char(' ') + widget.palette().color(role).name(QColor::HexArgb);
+    return key;
+}
+
+// Device pixels per logical pixel where the painter maps logical pixels onto whole device
+// pixels without turning or shifting them by a fraction; 0 otherwise.
+qreal WholePixelRatio(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy())) {
+        return 0;
+    }
+    return t.m11();
+}
+
+const QString kLookText = QStringLiteral("Look");
+
+}  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setDrawing(Drawing drawing) {
     drawing_ = std::move(drawing);
+    aheadRatio_ = 0;
     update();
+}
+
+QImage TImage::drawn(qreal ratio) const {
+    // Drawn where the control stands in its window: gradients come out a little differently
+    // at other places.
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    QImage image(QSize(at.x() + width(), at.y() + height()) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Window));
+    if (drawing_) {
+        QPainter painter(&image);
+        painter.setFont(font());
+        painter.translate(at);
+        drawing_(painter, *this);
+    }
+    QImage picture = image.copy(QRect(at * ratio, size() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    picture.setText(kLookText, LookKey(*this));
+    return picture;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     if (!drawing_)
         return;
     QPainter painter(this);
+    if (const QImage* ahead = drawnAhead(WholePixelRatio(painter))) {
+        painter.drawImage(QPointF(0, 0), *ahead);
+        return;
+    }
     drawing_(painter, *this);
+}
+
+const QImage* TImage::drawnAhead(qreal ratio) {
+    if (ratio != aheadRatio_) {
+        aheadRatio_ = ratio;
+        ahead_ = {};
+        if ((ratio == 1 || ratio == 2) && !objectName().isEmpty()) {
+            ahead_ =
+                platform::LoadDrawnAhead(QStringLiteral("%1@%2x").arg(objectName()).arg(ratio));
+            ahead_.image.setDevicePixelRatio(ratio);
+        }
+    }
+    if (ahead_.image.isNull() || ahead_.image.size() != size() * ratio ||
+        ahead_.look != LookKey(*this)) {
+        return nullptr;
+    }
+    return &ahead_.image;
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {

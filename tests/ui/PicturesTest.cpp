@@ -1,9 +1,12 @@
 // The window's pictures (the twelve area titles, the web button and the program icon at the
 // sizes handed to window managers) look exactly like the reference images in
-// tests/ui/fixtures/pictures, at device pixel ratio 1 and 2.
+// tests/ui/fixtures/pictures, at device pixel ratio 1 and 2: as the window shows them (from
+// the pictures drawn ahead in data/pictures) and as their drawing functions draw them (what
+// other ratios and other colours get).
 //
-// The references are kept as they are; after a deliberate change of a picture, write new ones:
-//   TINTALO_WRITE_PICTURES=tests/ui/fixtures/pictures build/test/tests/ui/ui_tests
+// The references are kept as they are. After a deliberate change of a picture, write the
+// drawings anew, into data/pictures and, once checked by eye, into the references:
+//   TINTALO_WRITE_PICTURES=data/pictures build/test/tests/ui/ui_tests
 //       --gtest_filter='*PicturesTest*'
 #include <QDir>
 #include <QImage>
@@ -27,63 +30,27 @@ struct Picture {
     QImage image;
 };
 
-QString Suffix(qreal ratio) {
-    return QStringLiteral("@%1x.png").arg(ratio);
+using Pictures = std::vector<Picture>;
+
+QString ImageFile(const QString& name, qreal ratio) {
+    return name + QStringLiteral("@%1x.png").arg(ratio);
 }
 
-class PicturesTest : public WindowTest, public testing::WithParamInterface<RatioCase> {
-protected:
-    // The window painted at the ratio, cut into its pictures where they stand.
-    std::vector<Picture> WindowPictures(qreal ratio) const {
-        QImage shot(form->size() * ratio, QImage::Format_RGB32);
-        shot.setDevicePixelRatio(ratio);
-        form->render(&shot);
-        std::vector<Picture> pictures;
-        for (const TImage* image : form->findChildren<TImage*>()) {
-            const QRect device(image->mapTo(form.get(), QPoint()) * ratio, image->size() * ratio);
-            pictures.push_back({image->objectName() + Suffix(ratio), shot.copy(device)});
-        }
-        return pictures;
-    }
-
-    static std::vector<Picture> IconPictures(qreal ratio) {
-        std::vector<Picture> pictures;
-        const QIcon icon = platform::AppIcon();
-        for (const QSize& size : icon.availableSizes()) {
-            pictures.push_back({QStringLiteral("AppIcon%1").arg(size.width()) + Suffix(ratio),
-                                icon.pixmap(size, ratio).toImage()});
-        }
-        return pictures;
-    }
-
-    static const QDir& Fixtures() {
-        static const QDir dir(QStringLiteral(TINTALO_SOURCE_DIR "/tests/ui/fixtures/pictures"));
-        return dir;
-    }
-};
+// Named by device pixels: 16 at ratio 2 is the same picture as 32 at ratio 1.
+QString IconFile(int side) {
+    return QStringLiteral("AppIcon%1.png").arg(side);
+}
 
 // Pixels compared in the format the pictures are shown in: premultiplied alpha.
 QImage Comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TEST_P(PicturesTest, MatchTheReferenceImages) {
-    const qreal ratio = GetParam().ratio;
-    std::vector<Picture> pictures = WindowPictures(ratio);
-    ASSERT_EQ(pictures.size(), 13u) << "twelve titles and the web button";
-    for (Picture& icon : IconPictures(ratio))
-        pictures.push_back(std::move(icon));
-
-    if (const QString out = qEnvironmentVariable("TINTALO_WRITE_PICTURES"); !out.isEmpty()) {
-        QDir().mkpath(out);
-        for (const Picture& picture : pictures)
-            ASSERT_TRUE(picture.image.save(QDir(out).filePath(picture.file)));
-        GTEST_SKIP() << "reference images written to " << out.toStdString();
-    }
-
+void ExpectLikeTheReferences(const Pictures& pictures) {
+    static const QDir fixtures(QStringLiteral(TINTALO_SOURCE_DIR "/tests/ui/fixtures/pictures"));
     for (const Picture& picture : pictures) {
         SCOPED_TRACE(picture.file.toStdString());
-        const QImage expected = Comparable(QImage(Fixtures().filePath(picture.file)));
+        const QImage expected = Comparable(QImage(fixtures.filePath(picture.file)));
         ASSERT_FALSE(expected.isNull()) << "no reference image";
         const QImage actual = Comparable(picture.image);
         ASSERT_EQ(actual.size(), expected.size());
@@ -98,6 +65,81 @@ TEST_P(PicturesTest, MatchTheReferenceImages) {
         EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y() << ": " << std::hex
                                 << actual.pixel(first) << " instead of " << expected.pixel(first);
     }
+}
+
+class PicturesTest : public WindowTest, public testing::WithParamInterface<RatioCase> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        images = form->findChildren<TImage*>();
+        ASSERT_EQ(images.size(), 13) << "twelve titles and the web button";
+    }
+
+    // The window painted at the ratio, cut into its pictures where they stand, and the
+    // program icon at the sizes window managers get.
+    Pictures Shown(qreal ratio) const {
+        QImage shot(form->size() * ratio, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        form->render(&shot);
+        Pictures pictures;
+        for (const TImage* image : images) {
+            const QRect device(image->mapTo(form.get(), QPoint()) * ratio, image->size() * ratio);
+            pictures.push_back({ImageFile(image->objectName(), ratio), shot.copy(device)});
+        }
+        const QIcon icon = platform::AppIcon();
+        for (const QSize& size : icon.availableSizes()) {
+            pictures.push_back(
+                {IconFile(qRound(size.width() * ratio)), icon.pixmap(size, ratio).toImage()});
+        }
+        return pictures;
+    }
+
+    // The same pictures from their drawing functions.
+    Pictures Drawn(qreal ratio) const {
+        Pictures pictures;
+        for (const TImage* image : images)
+            pictures.push_back({ImageFile(image->objectName(), ratio), image->drawn(ratio)});
+        for (const QSize& size : platform::AppIcon().availableSizes()) {
+            const int side = qRound(size.width() * ratio);
+            pictures.push_back({IconFile(side), platform::DrawAppIcon(side)});
+        }
+        return pictures;
+    }
+
+    QList<TImage*> images;
+};
+
+TEST_P(PicturesTest, ShownLikeTheReferences) {
+    ExpectLikeTheReferences(Shown(GetParam().ratio));
+}
+
+TEST_P(PicturesTest, DrawnLikeTheReferences) {
+    const Pictures drawn = Drawn(GetParam().ratio);
+    if (const QString out = qEnvironmentVariable("TINTALO_WRITE_PICTURES"); !out.isEmpty()) {
+        QDir().mkpath(out);
+        for (const Picture& picture : drawn)
+            ASSERT_TRUE(picture.image.save(QDir(out).filePath(picture.file)));
+        GTEST_SKIP() << "pictures written to " << out.toStdString();
+    }
+    ExpectLikeTheReferences(drawn);
+}
+
+// A picture drawn ahead shows only in the colours it was drawn in; in others the control
+// draws itself.
+TEST_P(PicturesTest, OtherColoursAreDrawn) {
+    const qreal ratio = GetParam().ratio;
+    TImage* title = get<TImage>("Image5");
+    QPalette pal = title->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    pal.setColor(QPalette::Mid, Qt::blue);
+    title->setPalette(pal);
+    QImage shown(title->size() * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(pal.color(QPalette::Window));
+    title->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(Comparable(shown), Comparable(title->drawn(ratio)));
+    const int ruleY = qRound(title->rect().center().y() * ratio);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, ruleY), qRgb(0, 0, 0xFF)) << "the rule";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PicturesTest,
