@@ -1,6 +1,6 @@
 // Pictures drawn ahead and built into the program: the resources :/pictures/NAME.raw, made at
 // build time from data/pictures/NAME.png by tools/raw_picture. Raw pixels need neither a PNG
-// decoder nor image plug-ins, so showing one costs a copy.
+// decoder nor image plug-ins.
 #pragma once
 
 #include <QImage>

@@ -1,7 +1,8 @@
-// Build step: turns a picture drawn ahead (PNG) into the raw pixels the program loads without a
-// PNG decoder. Output: one header line "WIDTH HEIGHT FORMAT LOOK\n" (FORMAT a QImage::Format
-// number, LOOK the picture's "Look" text, possibly empty), then the rows of 32-bit pixels,
-// premultiplied if the picture has transparent pixels.
+// Build step: turns a picture drawn ahead (PNG) into the raw pixels the program shows without
+// a PNG decoder. Output: one header line "WIDTH HEIGHT FORMAT LOOK\n" (FORMAT a QImage::Format
+// number, LOOK the picture's "Look" text, possibly empty), padded with spaces to a multiple of
+// four bytes, then the rows of 32-bit pixels, premultiplied if the picture has transparent
+// pixels.
 //
 //   raw_picture in.png out.raw
 #include <QFile>
@@ -25,12 +26,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "raw_picture: cannot write %s\n", argv[2]);
         return 1;
     }
-    out.write(QStringLiteral("%1 %2 %3 %4\n")
-                  .arg(image.width())
-                  .arg(image.height())
-                  .arg(int(image.format()))
-                  .arg(in.text(QStringLiteral("Look")))
-                  .toUtf8());
+    QByteArray header = QStringLiteral("%1 %2 %3 %4")
+                            .arg(image.width())
+                            .arg(image.height())
+                            .arg(int(image.format()))
+                            .arg(in.text(QStringLiteral("Look")))
+                            .toUtf8();
+    // Spaces up to a whole number of 32-bit words, so that the pixels stay aligned for QImage.
+    header += QByteArray(3 - header.size() % 4, ' ') + '\n';
+    out.write(header);
     for (int y = 0; y < image.height(); ++y)
         out.write(reinterpret_cast<const char*>(image.constScanLine(y)),
                   qsizetype(image.width()) * 4);

@@ -35,59 +35,68 @@ const QString kLookText = QStringLiteral("Look");
 
 }  // namespace
 
+bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
+    shown_ = false;
+    if (drawing_)
+        return false;
+    const qreal ratio = WholePixelRatio(painter);
+    if (ratio != ratio_) {
+        ratio_ = ratio;
+        picture_ = {};
+        if ((ratio == 1 || ratio == 2) && !control.objectName().isEmpty()) {
+            picture_ = platform::LoadDrawnAhead(
+                QStringLiteral("%1@%2x").arg(control.objectName()).arg(ratio));
+            picture_.image.setDevicePixelRatio(ratio);
+        }
+    }
+    if (picture_.image.isNull() || picture_.image.size() != control.size() * ratio ||
+        picture_.look != LookKey(control)) {
+        return false;
+    }
+    painter.drawImage(QPointF(0, 0), picture_.image);
+    shown_ = true;
+    return true;
+}
+
+QImage AheadPicture::drawn(QWidget& control, qreal ratio) {
+    // Drawn where the control stands in its window: gradients come out a little differently
+    // at other places.
+    const QPoint at = control.mapTo(control.window(), QPoint(0, 0));
+    QImage image(QSize(at.x() + control.width(), at.y() + control.height()) * ratio,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(control.palette().color(QPalette::Window));
+    drawing_ = true;
+    control.render(&image, at, QRegion(), QWidget::DrawChildren);
+    drawing_ = false;
+    QImage picture = image.copy(QRect(at * ratio, control.size() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    picture.setText(kLookText, LookKey(control));
+    return picture;
+}
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setDrawing(Drawing drawing) {
     drawing_ = std::move(drawing);
-    aheadRatio_ = 0;
     update();
-}
-
-QImage TImage::drawn(qreal ratio) const {
-    // Drawn where the control stands in its window: gradients come out a little differently
-    // at other places.
-    const QPoint at = mapTo(window(), QPoint(0, 0));
-    QImage image(QSize(at.x() + width(), at.y() + height()) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(palette().color(QPalette::Window));
-    if (drawing_) {
-        QPainter painter(&image);
-        painter.setFont(font());
-        painter.translate(at);
-        drawing_(painter, *this);
-    }
-    QImage picture = image.copy(QRect(at * ratio, size() * ratio));
-    picture.setDevicePixelRatio(ratio);
-    picture.setText(kLookText, LookKey(*this));
-    return picture;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     if (!drawing_)
         return;
     QPainter painter(this);
-    if (const QImage* ahead = drawnAhead(WholePixelRatio(painter))) {
-        painter.drawImage(QPointF(0, 0), *ahead);
-        return;
-    }
-    drawing_(painter, *this);
+    if (!ahead_.paint(painter, *this))
+        drawing_(painter, *this);
 }
 
-const QImage* TImage::drawnAhead(qreal ratio) {
-    if (ratio != aheadRatio_) {
-        aheadRatio_ = ratio;
-        ahead_ = {};
-        if ((ratio == 1 || ratio == 2) && !objectName().isEmpty()) {
-            ahead_ =
-                platform::LoadDrawnAhead(QStringLiteral("%1@%2x").arg(objectName()).arg(ratio));
-            ahead_.image.setDevicePixelRatio(ratio);
-        }
+void TLabel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        if (ahead_.paint(painter, *this))
+            return;
     }
-    if (ahead_.image.isNull() || ahead_.image.size() != size() * ratio ||
-        ahead_.look != LookKey(*this)) {
-        return nullptr;
-    }
-    return &ahead_.image;
+    QLabel::paintEvent(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {

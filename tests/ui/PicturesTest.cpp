@@ -1,5 +1,5 @@
-// The window's pictures (the twelve area titles, the web button and the program icon at the
-// sizes handed to window managers) look exactly like the reference images in
+// The window's pictures (the twelve area titles, the arrow label, the web button and the
+// program icon at the sizes handed to window managers) look exactly like the reference images in
 // tests/ui/fixtures/pictures, at device pixel ratio 1 and 2: as the window shows them (from
 // the pictures drawn ahead in data/pictures) and as their drawing functions draw them (what
 // other ratios and other colours get).
@@ -73,6 +73,8 @@ protected:
         WindowTest::SetUp();
         images = form->findChildren<TImage*>();
         ASSERT_EQ(images.size(), 13) << "twelve titles and the web button";
+        label = dynamic_cast<TLabel*>(get<QLabel>("Label2"));
+        ASSERT_TRUE(label);
     }
 
     // The window painted at the ratio, cut into its pictures where they stand, and the
@@ -82,9 +84,12 @@ protected:
         shot.setDevicePixelRatio(ratio);
         form->render(&shot);
         Pictures pictures;
-        for (const TImage* image : images) {
-            const QRect device(image->mapTo(form.get(), QPoint()) * ratio, image->size() * ratio);
-            pictures.push_back({ImageFile(image->objectName(), ratio), shot.copy(device)});
+        QList<const QWidget*> controls(images.begin(), images.end());
+        controls.append(label);
+        for (const QWidget* control : controls) {
+            const QRect device(control->mapTo(form.get(), QPoint()) * ratio,
+                               control->size() * ratio);
+            pictures.push_back({ImageFile(control->objectName(), ratio), shot.copy(device)});
         }
         const QIcon icon = platform::AppIcon();
         for (const QSize& size : icon.availableSizes()) {
@@ -97,8 +102,9 @@ protected:
     // The same pictures from their drawing functions.
     Pictures Drawn(qreal ratio) const {
         Pictures pictures;
-        for (const TImage* image : images)
+        for (TImage* image : images)
             pictures.push_back({ImageFile(image->objectName(), ratio), image->drawn(ratio)});
+        pictures.push_back({ImageFile(label->objectName(), ratio), label->drawn(ratio)});
         for (const QSize& size : platform::AppIcon().availableSizes()) {
             const int side = qRound(size.width() * ratio);
             pictures.push_back({IconFile(side), platform::DrawAppIcon(side)});
@@ -107,10 +113,15 @@ protected:
     }
 
     QList<TImage*> images;
+    TLabel* label = nullptr;
 };
 
 TEST_P(PicturesTest, ShownLikeTheReferences) {
     ExpectLikeTheReferences(Shown(GetParam().ratio));
+    // Drawing instead gives the same pixels, only slower.
+    for (const TImage* image : images)
+        EXPECT_TRUE(image->showsDrawnAhead()) << image->objectName().toStdString();
+    EXPECT_TRUE(label->showsDrawnAhead());
 }
 
 TEST_P(PicturesTest, DrawnLikeTheReferences) {
