@@ -12,11 +12,13 @@
 namespace {
 
 // What a picture's pixels depend on besides its drawing: the window background, the title
-// colours and the font.
+// colours, the font and whether the control is enabled.
 QString LookKey(const QWidget& widget) {
     QString key = widget.font().key();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Mid})
         key += QLatin1Char(' ') + widget.palette().color(role).name(QColor::HexArgb);
+    if (!widget.isEnabled())
+        key += QStringLiteral(" disabled");
     return key;
 }
 

@@ -135,6 +135,18 @@ TEST_P(PicturesTest, DrawnLikeTheReferences) {
     ExpectLikeTheReferences(drawn);
 }
 
+// Disabled, the arrow label shows Qt's grey text, not its picture drawn ahead.
+TEST_P(PicturesTest, DisabledLabelIsDrawn) {
+    const qreal ratio = GetParam().ratio;
+    label->setEnabled(false);
+    QImage shown(label->size() * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(label->palette().color(QPalette::Window));
+    label->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_FALSE(label->showsDrawnAhead());
+    EXPECT_EQ(Comparable(shown), Comparable(label->drawn(ratio)));
+}
+
 // A picture drawn ahead shows only in the colours it was drawn in; in others the control
 // draws itself.
 TEST_P(PicturesTest, OtherColoursAreDrawn) {
