@@ -1,7 +1,5 @@
 #include "ui/Pictures.h"
 
-#include "platform/DrawnAhead.h"
-
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -39,7 +37,7 @@ const QString kLookText = QStringLiteral("Look");
 
 bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
     shown_ = false;
-    if (drawing_)
+    if (drawing_ || dropped_)
         return false;
     const qreal ratio = WholePixelRatio(painter);
     if (ratio != ratio_) {
@@ -80,6 +78,8 @@ QImage AheadPicture::drawn(QWidget& control, qreal ratio) {
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setDrawing(Drawing drawing) {
+    if (drawing_)
+        ahead_.drop();
     drawing_ = std::move(drawing);
     update();
 }

@@ -22,6 +22,8 @@ public:
     bool paint(QPainter& painter, const QWidget& control);
     // Whether the last paint showed the picture.
     bool shown() const { return shown_; }
+    // From now on the control always draws itself (its drawing changed).
+    void drop() { dropped_ = true; }
     // The control drawing itself on the window's background, where it stands in its window,
     // at the pixel ratio; it carries the colours and font it was drawn with (text "Look").
     QImage drawn(QWidget& control, qreal ratio);
@@ -31,10 +33,11 @@ private:
     qreal ratio_ = 0;  // picture_ was looked up for this ratio; 0: not yet
     bool drawing_ = false;
     bool shown_ = false;
+    bool dropped_ = false;
 };
 
-// A picture control: paints itself with a drawing function (or its picture drawn ahead); a
-// left click emits clicked().
+// A picture control: paints itself with a drawing function (or with its picture drawn ahead,
+// until the drawing is replaced); a left click emits clicked().
 class TImage : public QWidget {
     Q_OBJECT
 public:

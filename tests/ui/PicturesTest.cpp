@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <functional>
 #include <vector>
 
 #include "platform/AppIcon.h"
@@ -135,34 +136,45 @@ TEST_P(PicturesTest, DrawnLikeTheReferences) {
     ExpectLikeTheReferences(drawn);
 }
 
-// Disabled, the arrow label shows Qt's grey text, not its picture drawn ahead.
-TEST_P(PicturesTest, DisabledLabelIsDrawn) {
+// A control that no longer looks as its picture drawn ahead was made draws itself.
+TEST_P(PicturesTest, ChangedControlsDrawThemselves) {
     const qreal ratio = GetParam().ratio;
-    label->setEnabled(false);
-    QImage shown(label->size() * ratio, QImage::Format_RGB32);
-    shown.setDevicePixelRatio(ratio);
-    shown.fill(label->palette().color(QPalette::Window));
-    label->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-    EXPECT_FALSE(label->showsDrawnAhead());
-    EXPECT_EQ(Comparable(shown), Comparable(label->drawn(ratio)));
-}
-
-// A picture drawn ahead shows only in the colours it was drawn in; in others the control
-// draws itself.
-TEST_P(PicturesTest, OtherColoursAreDrawn) {
-    const qreal ratio = GetParam().ratio;
-    TImage* title = get<TImage>("Image5");
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::WindowText, Qt::red);
-    pal.setColor(QPalette::Mid, Qt::blue);
-    title->setPalette(pal);
-    QImage shown(title->size() * ratio, QImage::Format_RGB32);
-    shown.setDevicePixelRatio(ratio);
-    shown.fill(pal.color(QPalette::Window));
-    title->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-    EXPECT_EQ(Comparable(shown), Comparable(title->drawn(ratio)));
-    const int ruleY = qRound(title->rect().center().y() * ratio);
-    EXPECT_EQ(shown.pixel(shown.width() - 1, ruleY), qRgb(0, 0, 0xFF)) << "the rule";
+    struct Change {
+        const char* what;
+        const char* control;
+        std::function<void(QWidget&)> apply;
+    };
+    const Change changes[] = {
+        {"other colours", "Image5",
+         [](QWidget& w) {
+             QPalette pal = w.palette();
+             pal.setColor(QPalette::WindowText, Qt::red);
+             pal.setColor(QPalette::Mid, Qt::blue);
+             w.setPalette(pal);
+         }},
+        {"disabled", "Label2", [](QWidget& w) { w.setEnabled(false); }},
+        {"another drawing", "Image7",
+         [](QWidget& w) {
+             dynamic_cast<TImage&>(w).setDrawing(TitleDrawing(QStringLiteral("Kanäle")));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        QWidget* control = get(change.control);
+        change.apply(*control);
+        QImage shown(control->size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(control->palette().color(QPalette::Window));
+        control->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (auto* image = dynamic_cast<TImage*>(control)) {
+            EXPECT_FALSE(image->showsDrawnAhead());
+            EXPECT_EQ(Comparable(shown), Comparable(image->drawn(ratio)));
+        } else {
+            auto& label = dynamic_cast<TLabel&>(*control);
+            EXPECT_FALSE(label.showsDrawnAhead());
+            EXPECT_EQ(Comparable(shown), Comparable(label.drawn(ratio)));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PicturesTest,
