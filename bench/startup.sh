@@ -65,6 +65,11 @@ awk -F'\t' '
         print ""
         print "Goals (medians of " n["ours"] " interleaved rounds):"
         goal(ours <= floor, sprintf("painted after %.1f ms, 150-widget Qt window %.1f ms (%.2f times, limit 1.00)", ours, floor, ours / floor))
+        # The same round by round (the n-th run of each program belongs to round n).
+        m = n["ours"] < n["qt6-floor"] ? n["ours"] : n["qt6-floor"]
+        for (i = 1; i <= m; i++) ratio[i] = v["ours", "paintdone_ms", i] / v["qt6-floor", "paintdone_ms", i]
+        for (i = 2; i <= m; i++) { t = ratio[i]; for (j = i - 1; j >= 1 && ratio[j] > t; j--) ratio[j + 1] = ratio[j]; ratio[j + 1] = t }
+        printf "        (median of the %d rounds'"'"' own ratios: %.2f)\n", m, (m % 2) ? ratio[(m + 1) / 2] : (ratio[m / 2] + ratio[m / 2 + 1]) / 2
         hwm = med("ours", "hwm_kb") / 1024
         goal(hwm <= 30.5, sprintf("peak memory %.1f MB, 150-widget Qt window %.1f MB (limit 30.5 MB)", hwm, med("qt6-floor", "hwm_kb") / 1024))
         t = med("ours", "threads"); tf = med("qt6-floor", "threads")
