@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# CPU of the program while picking with the pointer moving all the time, and while idle.
+# CPU and wake-ups of the program while picking with the pointer moving all the time, and
+# while idle.
 #   [BACKGROUND=stripes|plain] bench/picker_cpu.sh path/to/program [seconds=5] [moves_per_second=100]
 # Starts a private Xvfb (1280x1024x24, -noreset) and the program in it; measures its CPU
-# (utime + stime of /proc/PID/stat, all threads) for the given seconds: idle before any pick,
-# then with the left button held after a press on the magnifier (window position 195,48)
-# while xdotool moves the pointer in an ellipse over the desktop, then idle after the release.
-# Also prints the X server's CPU in the moving phase. Stops only what it started, by PID.
+# (utime + stime of /proc/PID/stat, all threads) and its wake-ups (voluntary context switches
+# of all threads, /proc/PID/task/*/status) for the given seconds: idle before any pick, then
+# with the left button held after a press on the magnifier (window position 195,48) while
+# xdotool moves the pointer in an ellipse over the desktop, then idle after the release. The
+# moving phase also shows the wake-ups per pointer move, thread by thread, and the X server's
+# CPU. Stops only what it started, by PID.
 set -euo pipefail
 EXE=${1:?usage: picker_cpu.sh path/to/program [seconds] [moves_per_second]}
 SECONDS_PER_PHASE=${2:-5}
@@ -54,14 +57,25 @@ sleep 1
 HZ=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now() { date +%s.%N; }
-report() {  # phase, pid, ticks before, ticks after, start, end
-    awk -v p="$1" -v a="$3" -v b="$4" -v s="$5" -v e="$6" -v hz="$HZ" 'BEGIN {
-        printf "%-34s %6.2f %% of one core (%d ticks in %.2f s)\n", p, (b - a) / hz / (e - s) * 100, b - a, e - s }'
+# One line per thread: thread id, name, voluntary context switches.
+thread_wakeups() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        printf '%s %s %s\n' "${task##*/}" "$(tr ' ' _ <"$task/comm")" \
+            "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status")"
+    done 2>/dev/null
+}
+wakeups() { thread_wakeups "$1" | awk '{ n += $3 } END { print n + 0 }'; }
+report() {  # phase, pid, ticks before, ticks after, start, end[, wake-ups before, after]
+    awk -v p="$1" -v a="$3" -v b="$4" -v s="$5" -v e="$6" -v hz="$HZ" -v w0="${7:-}" -v w1="${8:-}" 'BEGIN {
+        printf "%-34s %6.2f %% of one core (%d ticks in %.2f s)", p, (b - a) / hz / (e - s) * 100, b - a, e - s
+        if (w0 != "") printf ", %d wake-ups (%.0f/s)", w1 - w0, (w1 - w0) / (e - s)
+        printf "\n" }'
 }
 
-t0=$(ticks $APP_PID) s0=$(now)
+t0=$(ticks $APP_PID) w0=$(wakeups $APP_PID) s0=$(now)
 sleep "$SECONDS_PER_PHASE"
-report "idle before any pick" $APP_PID "$t0" "$(ticks $APP_PID)" "$s0" "$(now)"
+report "idle before any pick" $APP_PID "$t0" "$(ticks $APP_PID)" "$s0" "$(now)" "$w0" "$(wakeups $APP_PID)"
 
 # One xdotool process for the whole phase: RATE moves a second around an ellipse.
 moves=$((SECONDS_PER_PHASE * RATE))
@@ -72,14 +86,23 @@ for ((i = 0; i < moves; i++)); do
 done
 xdotool mousemove --window "$WIN" 195 48 mousedown 1
 sleep 0.3
+thread_wakeups $APP_PID >"$TMP/threads0"
 t0=$(ticks $APP_PID) x0=$(ticks $XVFB_PID) s0=$(now)
 xdotool "${args[@]}"
 t1=$(ticks $APP_PID) x1=$(ticks $XVFB_PID) s1=$(now)
+thread_wakeups $APP_PID >"$TMP/threads1"
 xdotool mouseup 1
-report "picking, pointer moving ($RATE/s)" $APP_PID "$t0" "$t1" "$s0" "$s1"
+report "picking, pointer moving ($RATE/s)" $APP_PID "$t0" "$t1" "$s0" "$s1" \
+    "$(awk '{ n += $3 } END { print n + 0 }' "$TMP/threads0")" \
+    "$(awk '{ n += $3 } END { print n + 0 }' "$TMP/threads1")"
+# Threads that did not exist before the phase count from zero.
+awk -v moves="$moves" 'NR == FNR { before[$1] = $3; next }
+    { d = $3 - before[$1]; total += d; printf "  thread %-20s %6d wake-ups, %.2f per move\n", $2, d, d / moves }
+    END { printf "  %-27s %6d wake-ups, %.2f per move\n", "all threads", total, total / moves }' \
+    "$TMP/threads0" "$TMP/threads1"
 report "  X server meanwhile" $XVFB_PID "$x0" "$x1" "$s0" "$s1"
 
 sleep 1
-t0=$(ticks $APP_PID) s0=$(now)
+t0=$(ticks $APP_PID) w0=$(wakeups $APP_PID) s0=$(now)
 sleep "$SECONDS_PER_PHASE"
-report "idle after the pick" $APP_PID "$t0" "$(ticks $APP_PID)" "$s0" "$(now)"
+report "idle after the pick" $APP_PID "$t0" "$(ticks $APP_PID)" "$s0" "$(now)" "$w0" "$(wakeups $APP_PID)"

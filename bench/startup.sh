@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Start-up cost of Korvanet Tintalo beside a bare Qt 6 window of the same size with
-# about 150 widgets ("qt6-floor"), both measured in the same run by the shared benchmark
-# kit under a private Xvfb without a window manager: launch to window mapped and
-# painted (median of 7 runs after a warm-up), peak memory (VmHWM), and CPU time and
-# wakeups (voluntary context switches) over 3 s idle. Then checks the goals: painted
-# within 1.2 times the Qt window, VmHWM within 35 MB, no idle CPU and no wakeups.
+# about 150 widgets ("qt6-floor") and an empty Qt window of that size ("qt6-empty"),
+# measured by the shared benchmark kit under a private Xvfb without a window manager in
+# interleaved rounds: each round starts every program once (after a warm-up run) in an
+# order rotated from round to round, so a change of the machine's load hits all alike.
+# Per program: launch to window mapped and painted, peak memory (VmHWM), threads, and CPU
+# time and wakeups (voluntary context switches) over 3 s idle. Then checks the goals on
+# the medians: painted within 1.0 times the 150-widget window, VmHWM within 30.5 MB, no
+# thread beyond those of the 150-widget window, no idle CPU and no idle wakeups.
 #
-#   bench/startup.sh [-N runs] [path/to/tintalo]
+#   bench/startup.sh [-N rounds] [path/to/tintalo]      (15 rounds unless -N)
 #
 # The program defaults to build/run/app/tintalo (what ./start.sh builds). The kit is
 # the folder shared/bench beside the repository (or BENCH_KIT); results go to
 # $BENCH_WORK (default: a folder tintalo-bench in the temp dir).
 set -euo pipefail
 
-runs=7
+runs=15
 if [ "${1:-}" = -N ]; then
-    runs=${2:?-N needs a number}
+    runs=${2:?-N needs a number of rounds}
     shift 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,7 +45,7 @@ esac
 work=${BENCH_WORK:-${TMPDIR:-/tmp}/tintalo-bench}
 mkdir -p "$work/results"
 results=$work/results/startup-tintalo-$(date +%Y%m%d-%H%M%S).tsv
-"$kit/run_all.sh" -N "$runs" -r "$results" -only ours,qt6-floor \
+"$kit/run_all.sh" -I -N "$runs" -r "$results" -only ours,qt6-floor,qt6-empty \
     -add "ours;-n ^Korvanet Tintalo 3\\.0\\.5\$;$exe"
 [ -s "$results" ] || { echo "startup.sh: no results" >&2; exit 1; }
 
@@ -60,10 +63,17 @@ awk -F'\t' '
         if (!n["ours"] || !n["qt6-floor"]) { print "no runs of ours or qt6-floor"; exit 1 }
         ours = med("ours", "paintdone_ms"); floor = med("qt6-floor", "paintdone_ms")
         print ""
-        print "Goals (medians):"
-        goal(ours <= 1.2 * floor, sprintf("painted after %.0f ms, Qt window %.0f ms (limit %.0f ms)", ours, floor, 1.2 * floor))
+        print "Goals (medians of " n["ours"] " interleaved rounds):"
+        goal(ours <= floor, sprintf("painted after %.1f ms, 150-widget Qt window %.1f ms (%.2f times, limit 1.00)", ours, floor, ours / floor))
+        # The same round by round (the n-th run of each program belongs to round n).
+        m = n["ours"] < n["qt6-floor"] ? n["ours"] : n["qt6-floor"]
+        for (i = 1; i <= m; i++) ratio[i] = v["ours", "paintdone_ms", i] / v["qt6-floor", "paintdone_ms", i]
+        for (i = 2; i <= m; i++) { t = ratio[i]; for (j = i - 1; j >= 1 && ratio[j] > t; j--) ratio[j + 1] = ratio[j]; ratio[j + 1] = t }
+        printf "        (median of the %d rounds'"'"' own ratios: %.2f)\n", m, (m % 2) ? ratio[(m + 1) / 2] : (ratio[m / 2] + ratio[m / 2 + 1]) / 2
         hwm = med("ours", "hwm_kb") / 1024
-        goal(hwm <= 35, sprintf("peak memory %.1f MB (limit 35 MB)", hwm))
+        goal(hwm <= 30.5, sprintf("peak memory %.1f MB, 150-widget Qt window %.1f MB (limit 30.5 MB)", hwm, med("qt6-floor", "hwm_kb") / 1024))
+        t = med("ours", "threads"); tf = med("qt6-floor", "threads")
+        goal(t <= tf, sprintf("%d threads, 150-widget Qt window %d", t, tf))
         cpu = med("ours", "idle_cpu_us"); csw = med("ours", "idle_csw")
         goal(cpu == 0 && csw == 0, sprintf("idle 3 s: %.0f us CPU, %d wakeups (limit 0)", cpu, csw))
         exit missed > 0

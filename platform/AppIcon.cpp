@@ -1,9 +1,11 @@
 #include "platform/AppIcon.h"
 
+#include "platform/DrawnAhead.h"
+
 #include <QIconEngine>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
-#include <QList>
 #include <QPixmap>
 #include <array>
 
@@ -62,34 +64,42 @@ void drawEyedropper(QPainter& p) {
     p.restore();
 }
 
+void drawIcon(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = qMin(rect.width(), rect.height());
+    painter.translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
+    painter.scale(side / 64, side / 64);
+    drawWheel(painter);
+    drawEyedropper(painter);
+    painter.restore();
+}
+
 class AppIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const qreal side = qMin(rect.width(), rect.height());
-        painter->translate(rect.x() + (rect.width() - side) / 2,
-                           rect.y() + (rect.height() - side) / 2);
-        painter->scale(side / 64, side / 64);
-        drawWheel(*painter);
-        drawEyedropper(*painter);
-        painter->restore();
+        drawIcon(*painter, rect);
     }
 
-    // QIcon asks for the size in device pixels, so every scale gets its own drawing.
-    // Each size is drawn once: a window being created asks for every size twice.
+    // QIcon asks for the size in device pixels, so every scale gets its own picture.
+    // Each size is made once: a window being created asks for every size twice.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        for (const QPixmap& drawn : drawn_) {
-            if (drawn.size() == size)
-                return drawn;
+        for (const QPixmap& made : made_) {
+            if (made.size() == size)
+                return made;
         }
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        {
+        QPixmap pixmap;
+        if (size.width() == size.height()) {
+            pixmap = QPixmap::fromImage(
+                LoadDrawnAhead(QStringLiteral("AppIcon%1").arg(size.width())).image);
+        }
+        if (pixmap.size() != size) {
+            pixmap = QPixmap(size);
+            pixmap.fill(Qt::transparent);
             QPainter painter(&pixmap);
             paint(&painter, QRect(QPoint(0, 0), size), mode, state);
         }
-        drawn_.append(pixmap);
+        made_.append(pixmap);
         return pixmap;
     }
 
@@ -103,13 +113,21 @@ public:
     QString key() const override { return QStringLiteral("TintaloAppIcon"); }
 
 private:
-    QList<QPixmap> drawn_;
+    QList<QPixmap> made_;
 };
 
 }  // namespace
 
 QIcon AppIcon() {
     return QIcon(new AppIconEngine);
+}
+
+QImage DrawAppIcon(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawIcon(painter, image.rect());
+    return image;
 }
 
 }  // namespace platform

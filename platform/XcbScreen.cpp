@@ -46,16 +46,31 @@ std::unique_ptr<XcbScreen> XcbScreen::FromApplication() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return nullptr;
-    // Qt connects to the screen that DISPLAY names.
-    char* host = nullptr;
-    int display = 0;
+    // Qt connects to the screen that DISPLAY names. The reads go through a connection of
+    // their own: on Qt's connection Qt's event thread reads every reply and then wakes the
+    // main thread waiting for it, two wake-ups per read instead of one.
     int screen = 0;
-    if (!xcb_parse_display(nullptr, &host, &display, &screen))
-        screen = 0;
-    std::free(host);
-    auto result = std::make_unique<XcbScreen>(x11->connection(), screen);
+    xcb_connection_t* own = xcb_connect(nullptr, &screen);
+    std::unique_ptr<XcbScreen> result;
+    if (xcb_connection_has_error(own)) {
+        xcb_disconnect(own);
+        char* host = nullptr;
+        int display = 0;
+        if (!xcb_parse_display(nullptr, &host, &display, &screen))
+            screen = 0;
+        std::free(host);
+        result = std::make_unique<XcbScreen>(x11->connection(), screen);
+    } else {
+        result = std::make_unique<XcbScreen>(own, screen);
+        result->own_ = own;
+    }
     QCoreApplication::instance()->installNativeEventFilter(result.get());
     return result;
+}
+
+XcbScreen::~XcbScreen() {
+    if (own_)
+        xcb_disconnect(own_);
 }
 
 XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connection_(connection) {

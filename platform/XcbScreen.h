@@ -1,4 +1,4 @@
-// The X11 desktop, read through the X connection that Qt already holds: one request per read.
+// The X11 desktop, read with one request per read.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -27,13 +27,17 @@ QImage DecodeZPixmap(const std::uint8_t* data, int length, QSize size, const Pix
 
 class XcbScreen : public Screen, public QAbstractNativeEventFilter {
 public:
-    // The screen of the running QGuiApplication's X connection, watching the application's
-    // pointer events; null when Qt runs on another platform.
+    // The screen of the running QGuiApplication's X display, read through a connection of
+    // its own (Qt's if that fails), watching the application's pointer events; null when Qt
+    // runs on another platform.
     static std::unique_ptr<XcbScreen> FromApplication();
 
     // Reads the root window of X screen `screenNumber` through `connection`, which stays
     // owned by the caller.
     XcbScreen(xcb_connection_t* connection, int screenNumber);
+    ~XcbScreen() override;
+    XcbScreen(const XcbScreen&) = delete;
+    XcbScreen& operator=(const XcbScreen&) = delete;
 
     // False under XWayland, where the root window shows none of the Wayland windows.
     bool CanRead() const override;
@@ -57,6 +61,7 @@ private:
     QRect RootRect() const;
 
     xcb_connection_t* connection_;
+    xcb_connection_t* own_ = nullptr;  // made by FromApplication, closed with this
     std::uint32_t root_ = 0;
     bool usable_ = false;
     bool xwayland_ = false;

@@ -9,7 +9,10 @@
 void SetUpAppearance(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The window font is the substitute itself: asked for by the substituted name, Qt would
+    // work out the substitute's whole list of fallback fonts at the first text, for each
+    // script (a twentieth of the start). The face is the same.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
 

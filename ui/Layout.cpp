@@ -566,7 +566,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
             return image;
         }
         case Kind::Label: {
-            auto* label = new QLabel(row.text, parent);
+            auto* label = new TLabel(row.text, parent);
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);

@@ -5,10 +5,81 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+// What a picture's pixels depend on besides its drawing: the window background, the title
+// colours, the font and whether the control is enabled.
+QString LookKey(const QWidget& widget) {
+    QString key = widget.font().key();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Mid})
+        key += QLatin1Char(' ') + widget.palette().color(role).name(QColor::HexArgb);
+    if (!widget.isEnabled())
+        key += QStringLiteral(" disabled");
+    return key;
+}
+
+// Device pixels per logical pixel where the painter maps logical pixels onto whole device
+// pixels without turning or shifting them by a fraction; 0 otherwise.
+qreal WholePixelRatio(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy())) {
+        return 0;
+    }
+    return t.m11();
+}
+
+const QString kLookText = QStringLiteral("Look");
+
+}  // namespace
+
+bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
+    shown_ = false;
+    if (drawing_ || dropped_)
+        return false;
+    const qreal ratio = WholePixelRatio(painter);
+    if (ratio != ratio_) {
+        ratio_ = ratio;
+        picture_ = {};
+        if ((ratio == 1 || ratio == 2) && !control.objectName().isEmpty()) {
+            picture_ = platform::LoadDrawnAhead(
+                QStringLiteral("%1@%2x").arg(control.objectName()).arg(ratio));
+            picture_.image.setDevicePixelRatio(ratio);
+        }
+    }
+    if (picture_.image.isNull() || picture_.image.size() != control.size() * ratio ||
+        picture_.look != LookKey(control)) {
+        return false;
+    }
+    painter.drawImage(QPointF(0, 0), picture_.image);
+    shown_ = true;
+    return true;
+}
+
+QImage AheadPicture::drawn(QWidget& control, qreal ratio) {
+    // Drawn where the control stands in its window: gradients come out a little differently
+    // at other places.
+    const QPoint at = control.mapTo(control.window(), QPoint(0, 0));
+    QImage image(QSize(at.x() + control.width(), at.y() + control.height()) * ratio,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(control.palette().color(QPalette::Window));
+    drawing_ = true;
+    control.render(&image, at, QRegion(), QWidget::DrawChildren);
+    drawing_ = false;
+    QImage picture = image.copy(QRect(at * ratio, control.size() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    picture.setText(kLookText, LookKey(control));
+    return picture;
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setDrawing(Drawing drawing) {
+    if (drawing_)
+        ahead_.drop();
     drawing_ = std::move(drawing);
     update();
 }
@@ -17,7 +88,17 @@ void TImage::paintEvent(QPaintEvent*) {
     if (!drawing_)
         return;
     QPainter painter(this);
-    drawing_(painter, *this);
+    if (!ahead_.paint(painter, *this))
+        drawing_(painter, *this);
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        if (ahead_.paint(painter, *this))
+            return;
+    }
+    QLabel::paintEvent(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {

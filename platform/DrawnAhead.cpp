@@ -1,0 +1,52 @@
+#include "platform/DrawnAhead.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QResource>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+DrawnAhead LoadDrawnAhead(const QString& name) {
+    const QResource resource(QStringLiteral(":/pictures/%1.raw").arg(name));
+    if (!resource.isValid())
+        return {};
+    // Mostly stored compressed (most pixels of a picture are its background). The image uses
+    // the bytes in place and keeps them for as long as it or a copy of it lives.
+    auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
+    const char* const data = bytes->constData();
+    const char* const end =
+        static_cast<const char*>(std::memchr(data, '\n', size_t(bytes->size())));
+    if (!end)
+        return {};
+    // "WIDTH HEIGHT FORMAT LOOK"
+    const QByteArray header(data, end - data);
+    const QList<QByteArray> fields = header.split(' ');
+    if (fields.size() < 4)
+        return {};
+    const int width = fields[0].toInt();
+    const int height = fields[1].toInt();
+    const auto format = QImage::Format(fields[2].toInt());
+    const char* pixels = end + 1;
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    if (width <= 0 || height <= 0 || rowBytes * height != data + bytes->size() - pixels ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
+        return {};
+    }
+    // Stored uncompressed, the pixels may lie unaligned in the program file.
+    if (reinterpret_cast<quintptr>(pixels) % 4 != 0) {
+        bytes = std::make_unique<QByteArray>(pixels, rowBytes * height);
+        pixels = bytes->constData();
+    }
+    DrawnAhead picture;
+    picture.look = QString::fromUtf8(
+        header.mid(fields[0].size() + fields[1].size() + fields[2].size() + 3).trimmed());
+    picture.image = QImage(
+        reinterpret_cast<const uchar*>(pixels), width, height, rowBytes, format,
+        [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.get());
+    bytes.release();  // now owned by the image
+    return picture;
+}
+
+}  // namespace platform

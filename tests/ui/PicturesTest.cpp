@@ -1,0 +1,183 @@
+// The window's pictures (the twelve area titles, the arrow label, the web button and the
+// program icon at the sizes handed to window managers) look exactly like the reference images in
+// tests/ui/fixtures/pictures, at device pixel ratio 1 and 2: as the window shows them (from
+// the pictures drawn ahead in data/pictures) and as their drawing functions draw them (what
+// other ratios and other colours get).
+//
+// The references are kept as they are. After a deliberate change of a picture, write the
+// drawings anew, into data/pictures and, once checked by eye, into the references:
+//   TINTALO_WRITE_PICTURES=data/pictures build/test/tests/ui/ui_tests
+//       --gtest_filter='*PicturesTest*'
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <functional>
+#include <vector>
+
+#include "platform/AppIcon.h"
+#include "tests/core/CaseName.h"
+#include "tests/ui/WindowTest.h"
+#include "ui/Pictures.h"
+
+namespace {
+
+struct RatioCase {
+    const char* name;
+    qreal ratio;
+};
+
+struct Picture {
+    QString file;
+    QImage image;
+};
+
+using Pictures = std::vector<Picture>;
+
+QString ImageFile(const QString& name, qreal ratio) {
+    return name + QStringLiteral("@%1x.png").arg(ratio);
+}
+
+// Named by device pixels: 16 at ratio 2 is the same picture as 32 at ratio 1.
+QString IconFile(int side) {
+    return QStringLiteral("AppIcon%1.png").arg(side);
+}
+
+// Pixels compared in the format the pictures are shown in: premultiplied alpha.
+QImage Comparable(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void ExpectLikeTheReferences(const Pictures& pictures) {
+    static const QDir fixtures(QStringLiteral(TINTALO_SOURCE_DIR "/tests/ui/fixtures/pictures"));
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.file.toStdString());
+        const QImage expected = Comparable(QImage(fixtures.filePath(picture.file)));
+        ASSERT_FALSE(expected.isNull()) << "no reference image";
+        const QImage actual = Comparable(picture.image);
+        ASSERT_EQ(actual.size(), expected.size());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < actual.height(); ++y) {
+            for (int x = 0; x < actual.width(); ++x) {
+                if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y() << ": " << std::hex
+                                << actual.pixel(first) << " instead of " << expected.pixel(first);
+    }
+}
+
+class PicturesTest : public WindowTest, public testing::WithParamInterface<RatioCase> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        images = form->findChildren<TImage*>();
+        ASSERT_EQ(images.size(), 13) << "twelve titles and the web button";
+        label = dynamic_cast<TLabel*>(get<QLabel>("Label2"));
+        ASSERT_TRUE(label);
+    }
+
+    // The window painted at the ratio, cut into its pictures where they stand, and the
+    // program icon at the sizes window managers get.
+    Pictures Shown(qreal ratio) const {
+        QImage shot(form->size() * ratio, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        form->render(&shot);
+        Pictures pictures;
+        QList<const QWidget*> controls(images.begin(), images.end());
+        controls.append(label);
+        for (const QWidget* control : controls) {
+            const QRect device(control->mapTo(form.get(), QPoint()) * ratio,
+                               control->size() * ratio);
+            pictures.push_back({ImageFile(control->objectName(), ratio), shot.copy(device)});
+        }
+        const QIcon icon = platform::AppIcon();
+        for (const QSize& size : icon.availableSizes()) {
+            pictures.push_back(
+                {IconFile(qRound(size.width() * ratio)), icon.pixmap(size, ratio).toImage()});
+        }
+        return pictures;
+    }
+
+    // The same pictures from their drawing functions.
+    Pictures Drawn(qreal ratio) const {
+        Pictures pictures;
+        for (TImage* image : images)
+            pictures.push_back({ImageFile(image->objectName(), ratio), image->drawn(ratio)});
+        pictures.push_back({ImageFile(label->objectName(), ratio), label->drawn(ratio)});
+        for (const QSize& size : platform::AppIcon().availableSizes()) {
+            const int side = qRound(size.width() * ratio);
+            pictures.push_back({IconFile(side), platform::DrawAppIcon(side)});
+        }
+        return pictures;
+    }
+
+    QList<TImage*> images;
+    TLabel* label = nullptr;
+};
+
+TEST_P(PicturesTest, ShownLikeTheReferences) {
+    ExpectLikeTheReferences(Shown(GetParam().ratio));
+    // Drawing instead gives the same pixels, only slower.
+    for (const TImage* image : images)
+        EXPECT_TRUE(image->showsDrawnAhead()) << image->objectName().toStdString();
+    EXPECT_TRUE(label->showsDrawnAhead());
+}
+
+TEST_P(PicturesTest, DrawnLikeTheReferences) {
+    const Pictures drawn = Drawn(GetParam().ratio);
+    if (const QString out = qEnvironmentVariable("TINTALO_WRITE_PICTURES"); !out.isEmpty()) {
+        QDir().mkpath(out);
+        for (const Picture& picture : drawn)
+            ASSERT_TRUE(picture.image.save(QDir(out).filePath(picture.file)));
+        GTEST_SKIP() << "pictures written to " << out.toStdString();
+    }
+    ExpectLikeTheReferences(drawn);
+}
+
+// A control that no longer looks as its picture drawn ahead was made draws itself.
+TEST_P(PicturesTest, ChangedControlsDrawThemselves) {
+    const qreal ratio = GetParam().ratio;
+    struct Change {
+        const char* what;
+        const char* control;
+        std::function<void(QWidget&)> apply;
+    };
+    const Change changes[] = {
+        {"other colours", "Image5",
+         [](QWidget& w) {
+             QPalette pal = w.palette();
+             pal.setColor(QPalette::WindowText, Qt::red);
+             pal.setColor(QPalette::Mid, Qt::blue);
+             w.setPalette(pal);
+         }},
+        {"disabled", "Label2", [](QWidget& w) { w.setEnabled(false); }},
+        {"another drawing", "Image7",
+         [](QWidget& w) {
+             dynamic_cast<TImage&>(w).setDrawing(TitleDrawing(QStringLiteral("Kanäle")));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        QWidget* control = get(change.control);
+        change.apply(*control);
+        QImage shown(control->size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(control->palette().color(QPalette::Window));
+        control->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (auto* image = dynamic_cast<TImage*>(control)) {
+            EXPECT_FALSE(image->showsDrawnAhead());
+            EXPECT_EQ(Comparable(shown), Comparable(image->drawn(ratio)));
+        } else {
+            auto& label = dynamic_cast<TLabel&>(*control);
+            EXPECT_FALSE(label.showsDrawnAhead());
+            EXPECT_EQ(Comparable(shown), Comparable(label.drawn(ratio)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PicturesTest,
+                         testing::Values(RatioCase{"One", 1.0}, RatioCase{"Two", 2.0}), CaseName{});
+
+}  // namespace
