@@ -21,7 +21,8 @@ namespace ui {
 // that screen readers pass over it.)
 class FocusRing final : public QFocusFrame {
 public:
-    explicit FocusRing(QWidget* window) : QFocusFrame(window) {}
+    // Hidden until a control takes the focus: a child is otherwise shown with its window.
+    explicit FocusRing(QWidget* window) : QFocusFrame(window) { hide(); }
 
     void follow(const QWidget* target) {
         if (!target) {
