@@ -1,0 +1,208 @@
+// Loading and saving the settings file with the Win32 calls, and where it lives on Windows.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "palette/Palette.h"
+#include "tests/core/CaseName.h"
+#include "tests/palette/Support.h"
+
+namespace palette {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Message;
+using test::Names;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+constexpr std::string_view kOldText = "; alt\r\n[CFarben]\r\nCFarbe1=1\r\n";
+
+DWORD Attributes(const fs::path& file) {
+    return GetFileAttributesW(file.c_str());
+}
+
+// The message of a failed save, or "saved".
+std::string SaveReport(const fs::path& file) {
+    try {
+        Save(file, test::NumberedPalette());
+        return "saved";
+    } catch (const SaveError& e) {
+        return e.what();
+    }
+}
+
+// A file the user made read-only in its properties: it loads, and a save leaves it alone.
+TEST(Win32SaveTest, ReadOnlyFileIsRefused) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    WriteFile(file, kOldText);
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(Load(file)[0], 1);
+    EXPECT_EQ(SaveReport(file), Message(file, "Die Datei ist schreibgeschützt."));
+    EXPECT_EQ(ReadFile(file), kOldText);
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"tintalo.ini"});
+}
+
+// The old file's place is taken by the new one as a whole: what the user set on the file
+// (here: hidden) stays, and no temporary file is left.
+TEST(Win32SaveTest, ReplaceKeepsTheFilesAttributes) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    WriteFile(file, kOldText);
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    if ((Attributes(file) & FILE_ATTRIBUTE_HIDDEN) == 0)
+        GTEST_SKIP() << "this file system keeps no hidden attribute";
+    Save(file, test::NumberedPalette());
+    EXPECT_EQ(Load(file), test::NumberedPalette());
+    EXPECT_TRUE(
+        ReadFile(file).starts_with("; alt\r\n[CFarben]\r\nCFarbe1=1000\r\nCFarbe2=2000\r\n"));
+    EXPECT_NE(Attributes(file) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"tintalo.ini"});
+}
+
+// Another program holds the file open: a save says so and changes nothing.
+struct InUseCase {
+    const char* name;
+    DWORD share;  // what the other program lets others do with the file
+};
+
+class FileInUseTest : public testing::TestWithParam<InUseCase> {};
+
+TEST_P(FileInUseTest, SaveIsRefusedAndLeavesNoTrace) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    WriteFile(file, kOldText);
+    const HANDLE other = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, GetParam().share,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    const std::string report = SaveReport(file);
+    CloseHandle(other);
+    EXPECT_EQ(report, Message(file,
+                              "Die Datei ist eingehängt oder in Benutzung und kann nicht "
+                              "ersetzt werden."));
+    EXPECT_EQ(ReadFile(file), kOldText);
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"tintalo.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sharing, FileInUseTest,
+                         testing::Values(InUseCase{"Exclusively", 0},
+                                         InUseCase{"ForReadingAndWritingOnly",
+                                                   FILE_SHARE_READ | FILE_SHARE_WRITE}),
+                         CaseName{});
+
+// A temporary file older than a minute was left by a save that was killed; a younger one may
+// belong to a save that is about to replace the file.
+TEST(Win32SaveTest, RemovesOnlyStaleTempFiles) {
+    TempDir dir;
+    const std::string stale = ".tintalo.ini.tmp-killed";
+    const std::string young = ".tintalo.ini.tmp-saving";
+    const std::string unrelated = ".andere.ini.tmp-killed";
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER before{};
+    before.LowPart = now.dwLowDateTime;
+    before.HighPart = now.dwHighDateTime;
+    before.QuadPart -= 2ull * 60 * 10'000'000;  // two minutes in 100 ns
+    const FILETIME old = {before.LowPart, before.HighPart};
+    for (const std::string& name : {stale, young, unrelated}) {
+        WriteFile(dir / name, "x");
+        if (name == young)
+            continue;
+        const HANDLE handle = CreateFileW((dir / name).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(SetFileTime(handle, nullptr, nullptr, &old));
+        CloseHandle(handle);
+    }
+    Save(dir / "tintalo.ini", test::NumberedPalette());
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"tintalo.ini", young, unrelated}));
+}
+
+// Names beyond any ANSI code page: the paths stay wide, the message is UTF-8.
+TEST(Win32SaveTest, WidePathsAndUtf8Messages) {
+    TempDir dir;
+    const fs::path folder = dir.path() / L"Farben für Jörg \u0394\u2713";
+    const fs::path file = folder / L"tintalo.ini";
+    Save(file, test::NumberedPalette());
+    EXPECT_EQ(Load(file), test::NumberedPalette());
+
+    const fs::path inPlace = folder / L"\u0394.ini";
+    fs::create_directory(inPlace);
+    try {
+        Save(inPlace, test::NumberedPalette());
+        FAIL() << "saved into a folder";
+    } catch (const SaveError& e) {
+        const std::string shown =
+            test::Utf8(dir.path()) + "\\Farben für Jörg \xCE\x94\xE2\x9C\x93\\\xCE\x94.ini";
+        EXPECT_EQ(e.what(), "Die Farbpaletten konnten nicht in „" + shown +
+                                "“ gespeichert werden: An dieser Stelle steht ein Ordner.");
+        EXPECT_EQ(e.file(), inPlace);
+    }
+}
+
+// A folder nobody may create files in, not even an administrator: wine shows the machine's
+// sysfs as Z:\sys. (Unix permissions of an ordinary folder do not stop root, as whom the
+// tests may run; wine has no access control lists of its own.)
+const fs::path kNotWritable = L"Z:\\sys";
+
+bool NotWritableFolderAvailable() {
+    return GetFileAttributesW(kNotWritable.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+TEST(Win32SaveTest, FolderWithoutWriteAccessIsReported) {
+    if (!NotWritableFolderAvailable())
+        GTEST_SKIP() << "no folder without write access";
+    const fs::path file = kNotWritable / L"tintalo.ini";
+    EXPECT_EQ(SaveReport(file), Message(file, "Keine Schreibberechtigung für den Ordner."));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// ---- Where the file lives ------------------------------------------------------------------
+
+fs::path ExeDir() {
+    wchar_t exe[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    return fs::path(std::wstring(exe, length)).parent_path();
+}
+
+TEST(Win32SettingsPathTest, BesideTheExeInAWritableFolder) {
+    const fs::path exeDir = ExeDir();
+    const std::set<std::string> before = Names(exeDir);
+    EXPECT_EQ(SettingsPath(), SettingsFiles(exeDir / L"tintalo.ini"));
+    // The look whether the folder is writable leaves nothing behind.
+    EXPECT_EQ(Names(exeDir), before);
+}
+
+TEST(Win32SettingsPathTest, ConfigHomeIsTheRoamingAppDataFolder) {
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    ASSERT_NE(appData, nullptr);
+    EXPECT_EQ(ConfigHome(), fs::path(appData));
+}
+
+TEST(Win32SettingsPathTest, NotWritableFolderFallsBackToAppData) {
+    if (!NotWritableFolderAvailable())
+        GTEST_SKIP() << "no folder without write access";
+    TempDir appData;
+    const fs::path user = appData / "Tintalo" / "tintalo.ini";
+    EXPECT_EQ(SettingsFilesFor(kNotWritable, appData.path(), {}), SettingsFiles(user));
+    // The first save creates the folder.
+    Save(user, test::NumberedPalette());
+    EXPECT_EQ(Load(user), test::NumberedPalette());
+}
+
+// An installed copy's rule does not apply: without a desktop entry every copy is portable.
+TEST(Win32SettingsPathTest, WritableFolderKeepsTheFileBeside) {
+    TempDir exeDir, appData;
+    EXPECT_EQ(SettingsFilesFor(exeDir.path(), appData.path(), {}),
+              SettingsFiles(exeDir / "tintalo.ini"));
+    EXPECT_TRUE(fs::is_empty(exeDir.path()));
+}
+
+}  // namespace
+}  // namespace palette
