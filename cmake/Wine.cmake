@@ -23,3 +23,28 @@ add_custom_command(OUTPUT ${stamp}
     COMMENT "Creating the wine prefix"
     VERBATIM)
 add_custom_target(wineprefix ALL DEPENDS ${stamp})
+
+# Access rights need a user they apply to: root writes into any folder, and wine has no access
+# control of its own (it maps a security descriptor onto the Unix permission bits). A build
+# run by root therefore gets a second prefix owned by the unprivileged user nobody, and
+# TINTALO_WINE_USER_RUN runs a program there as that user (wine-run.sh's WINE is setpriv).
+execute_process(COMMAND id -u OUTPUT_VARIABLE TINTALO_BUILD_UID OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_program(TINTALO_SETPRIV setpriv)
+if(TINTALO_BUILD_UID STREQUAL "0" AND TINTALO_SETPRIV)
+    set(user_prefix ${CMAKE_BINARY_DIR}/wineprefix-user)
+    set(user_env WINEPREFIX=${user_prefix} WINEARCH=win64 WINEDEBUG=-all HOME=${user_prefix})
+    set(as_user ${TINTALO_SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+    set(TINTALO_WINE_USER_RUN ${CMAKE_COMMAND} -E env ${user_env}
+        bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${as_user} ${TINTALO_WINE})
+    set(user_stamp ${CMAKE_BINARY_DIR}/wineprefix-user.stamp)
+    add_custom_command(OUTPUT ${user_stamp}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${user_prefix}
+        COMMAND chown 65534:65534 ${user_prefix}
+        COMMAND ${CMAKE_COMMAND} -E env ${user_env} WINEDLLOVERRIDES=mscoree,mshtml=
+            ${as_user} ${TINTALO_WINEBOOT} -i
+        COMMAND ${CMAKE_COMMAND} -E env ${user_env} ${as_user} ${TINTALO_WINESERVER} -w
+        COMMAND ${CMAKE_COMMAND} -E touch ${user_stamp}
+        COMMENT "Creating the wine prefix of an unprivileged user"
+        VERBATIM)
+    add_custom_target(wineprefix-user ALL DEPENDS ${user_stamp})
+endif()

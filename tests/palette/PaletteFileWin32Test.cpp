@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include <cstdlib>
 #include <set>
@@ -171,10 +172,126 @@ fs::path ExeDir() {
     return fs::path(std::wstring(exe, length)).parent_path();
 }
 
-TEST(Win32SettingsPathTest, BesideTheExeInAWritableFolder) {
+// ---- Access rights -------------------------------------------------------------------------
+// Folders whose security descriptor grants this user less. Wine turns the descriptor into
+// Unix permission bits, which do not bind root. Run as root these tests skip, and the
+// unprivileged run of this suite (with TINTALO_EXPECT_ACCESS_RIGHTS set) has them fail
+// instead. (A file that may be written but not read, which the Linux tests cover, cannot be
+// had under wine: it opens no file for writing that it may not read.)
+
+// FILE_GENERIC_READ, FILE_GENERIC_EXECUTE and WRITE_DAC (implied for the owner on Windows, not
+// under wine) to give the rights back.
+constexpr const wchar_t* kReadAndList = L"D:P(A;;0x1600a9;;;WD)";
+constexpr const wchar_t* kFullAccess = L"D:P(A;;FA;;;WD)";
+
+bool ExpectAccessRights() {
+    return std::getenv("TINTALO_EXPECT_ACCESS_RIGHTS") != nullptr;
+}
+
+// Whether a file can be created in dir (and is removed again).
+bool CanCreateIn(const fs::path& dir) {
+    const HANDLE handle =
+        CreateFileW((dir / L"probe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return true;
+}
+
+// Gives everyone exactly the rights of an SDDL access control list on path, nothing inherited,
+// and everything back at the end of the test.
+class Restricted {
+public:
+    Restricted(fs::path path, const wchar_t* sddl) : path_(std::move(path)) { Set(sddl); }
+    Restricted(const Restricted&) = delete;
+    Restricted& operator=(const Restricted&) = delete;
+    ~Restricted() { Set(kFullAccess); }
+
+private:
+    void Set(const wchar_t* sddl) {
+        PSECURITY_DESCRIPTOR sd = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd,
+                                                                         nullptr));
+        const BOOL set = SetFileSecurityW(path_.c_str(), DACL_SECURITY_INFORMATION, sd);
+        LocalFree(sd);
+        ASSERT_TRUE(set);
+    }
+
+    fs::path path_;
+};
+
+// Skips (or, where rights are expected to bind, fails) when `binds` is false.
+#define REQUIRE_ACCESS_RIGHTS(binds)                                                 \
+    do {                                                                             \
+        if (!(binds)) {                                                              \
+            if (ExpectAccessRights())                                                \
+                FAIL() << "the access rights do not bind this user";                 \
+            GTEST_SKIP() << "access rights do not bind this user (root under wine)"; \
+        }                                                                            \
+    } while (false)
+
+// Only the folder is read-only: the file itself may be written, but not replaced.
+TEST(Win32AccessTest, ReadOnlyFolderKeepsTheOldFile) {
+    TempDir dir;
+    const fs::path folder = dir / "ordner";
+    const fs::path file = folder / "tintalo.ini";
+    fs::create_directory(folder);
+    WriteFile(file, kOldText);
+    const Restricted readOnly(folder, kReadAndList);
+    REQUIRE_ACCESS_RIGHTS(!CanCreateIn(folder));
+    EXPECT_EQ(Load(file)[0], 1);
+    EXPECT_EQ(SaveReport(file), Message(file, "Keine Schreibberechtigung für den Ordner."));
+    EXPECT_EQ(ReadFile(file), kOldText);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"tintalo.ini"});
+}
+
+// A copy in a folder the user may not write (Program Files, a CD) saves to %APPDATA%, and
+// until then shows the palette shipped beside it.
+struct FallbackCase {
+    const char* name;
+    bool besideFile;
+    bool userFile;
+    const char* load;  // "beside" or "user"; the save always goes to "user"
+};
+
+class Win32FallbackTest : public testing::TestWithParam<FallbackCase> {};
+
+TEST_P(Win32FallbackTest, ReadOnlyExeFolderSavesToAppData) {
+    TempDir exeDir, appData;
+    const fs::path beside = exeDir / "tintalo.ini";
+    const fs::path user = appData / "Tintalo" / "tintalo.ini";
+    if (GetParam().besideFile)
+        WriteFile(beside, "[CFarben]\r\n");
+    if (GetParam().userFile) {
+        fs::create_directory(appData / "Tintalo");
+        WriteFile(user, "[CFarben]\r\n");
+    }
+    const Restricted readOnly(exeDir.path(), kReadAndList);
+    REQUIRE_ACCESS_RIGHTS(!CanCreateIn(exeDir.path()));
+    const fs::path load = std::string_view(GetParam().load) == "beside" ? beside : user;
+    EXPECT_EQ(SettingsFilesFor(exeDir.path(), appData.path(), {}), SettingsFiles(load, user));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, Win32FallbackTest,
+                         testing::Values(FallbackCase{"ShowsShippedPalette", true, false, "beside"},
+                                         FallbackCase{"UserFileWins", true, true, "user"},
+                                         FallbackCase{"WithoutAnyFile", false, false, "user"}),
+                         CaseName{});
+
+// The test program itself: beside it in a folder it may write, else (the unprivileged run
+// in the build folder of root) in %APPDATA%.
+TEST(Win32SettingsPathTest, RunningExecutable) {
     const fs::path exeDir = ExeDir();
     const std::set<std::string> before = Names(exeDir);
-    EXPECT_EQ(SettingsPath(), SettingsFiles(exeDir / L"tintalo.ini"));
+    const bool writable = CanCreateIn(exeDir);
+    if (ExpectAccessRights()) {
+        EXPECT_FALSE(writable) << "the unprivileged run may not write into the build folder";
+    }
+    const fs::path beside = exeDir / "tintalo.ini";
+    const fs::path user = ConfigHome() / "Tintalo" / "tintalo.ini";
+    const fs::path load = !fs::exists(user) && fs::exists(beside) ? beside : user;
+    EXPECT_EQ(SettingsPath(), writable ? SettingsFiles(beside) : SettingsFiles(load, user));
     // The look whether the folder is writable leaves nothing behind.
     EXPECT_EQ(Names(exeDir), before);
 }
