@@ -153,7 +153,8 @@ private:
 // MOVEFILE_WRITE_THROUGH for a new file); a temporary file is stale after a minute. A save
 // refuses a read-only file (FILE_ATTRIBUTE_READONLY), one without write or delete access or
 // held open by another program that does not let it be deleted, and a link (reparse point),
-// which the replace would turn into a file of its own.
+// which the replace would turn into a file of its own. A file in use for a moment (a virus
+// scanner, another save) is tried again for about half a second.
 void Save(const std::filesystem::path& file, const Colors& colors);
 
 }  // namespace palette

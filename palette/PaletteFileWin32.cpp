@@ -6,6 +6,7 @@
 // Paths stay wide strings throughout; only messages are UTF-8.
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <string>
@@ -190,6 +191,18 @@ FileText ReadFileText(const fs::path& file) {
     return result;
 }
 
+// Virus scanners, indexers and another save hold a file for moments: a step that finds the
+// file in use is tried again, for about half a second in all.
+constexpr int kAttempts = 8;
+
+bool InUse(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+void Pause(int attempt) {
+    Sleep(static_cast<DWORD>(std::min(10 << attempt, 150)));
+}
+
 // ---- Temporary files -----------------------------------------------------------------------
 
 // A save's temporary file stands for the moments between its creation and the replace; one
@@ -269,6 +282,20 @@ public:
 
     // Puts the file in the target's place; the target keeps its attributes and security.
     bool Replace(const fs::path& target, bool targetExists) {
+        for (int attempt = 0;; ++attempt) {
+            if (TryReplace(target, targetExists))
+                return true;
+            // Denied access here is a file in the midst of being replaced or deleted.
+            if (attempt + 1 == kAttempts || !(InUse(error_) || error_ == ERROR_ACCESS_DENIED ||
+                                              error_ == ERROR_UNABLE_TO_REMOVE_REPLACED)) {
+                return false;
+            }
+            Pause(attempt);
+        }
+    }
+
+private:
+    bool TryReplace(const fs::path& target, bool targetExists) {
         if (targetExists) {
             if (ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
                              REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
@@ -292,7 +319,6 @@ public:
         return true;
     }
 
-private:
     bool Failed() {
         error_ = GetLastError();
         return false;
@@ -374,10 +400,18 @@ void Save(const fs::path& file, const Colors& colors) {
         for (const auto& [access, denied] :
              {std::pair{DWORD{GENERIC_WRITE}, detail::kNoFilePermission},
               std::pair{DWORD{DELETE}, detail::kNoReplacePermission}}) {
-            const Handle opened(CreateFileW(file.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+            Handle opened;
+            DWORD error = ERROR_SUCCESS;
+            for (int attempt = 0; attempt < kAttempts; ++attempt) {
+                if (attempt > 0)
+                    Pause(attempt - 1);
+                opened.Reset(CreateFileW(file.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+                error = opened.valid() ? ERROR_SUCCESS : GetLastError();
+                if (!InUse(error))
+                    break;
+            }
             if (!opened.valid()) {
-                const DWORD error = GetLastError();
                 if (error == ERROR_ACCESS_DENIED)
                     throw SaveError(file, denied, static_cast<int>(error));
                 if (!IsMissing(error))

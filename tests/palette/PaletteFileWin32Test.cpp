@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sddl.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <iostream>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "palette/Palette.h"
 #include "tests/core/CaseName.h"
@@ -36,6 +40,10 @@ std::string SaveReport(const fs::path& file) {
     } catch (const SaveError& e) {
         return e.what();
     }
+}
+
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 // A file the user made read-only in its properties: it loads, and a save leaves it alone.
@@ -123,6 +131,51 @@ TEST(Win32SaveTest, RemovesOnlyStaleTempFiles) {
     }
     Save(dir / "tintalo.ini", test::NumberedPalette());
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"tintalo.ini", young, unrelated}));
+}
+
+// Two saves at once (two windows of the program): each one either replaces the file whole or
+// fails with its message, and the file in the end holds one palette or the other.
+TEST(Win32SaveTest, ConcurrentSavesLeaveAWholeFile) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    const Colors palettes[2] = {test::NumberedPalette(), test::OtherPalette()};
+    Save(file, palettes[0]);
+    std::atomic<int> saved{0};
+    std::vector<std::string> failures[2];
+    std::vector<std::thread> savers;
+    for (int n = 0; n < 2; ++n) {
+        savers.emplace_back([&, n] {
+            for (int i = 0; i < 50; ++i) {
+                try {
+                    Save(file, palettes[n]);
+                    ++saved;
+                } catch (const SaveError& e) {
+                    failures[n].push_back(e.what());
+                }
+            }
+        });
+    }
+    for (std::thread& saver : savers)
+        saver.join();
+    EXPECT_GT(saved.load(), 0);
+    const Colors last = Load(file);
+    EXPECT_TRUE(last == palettes[0] || last == palettes[1]);
+    // Wine's ReplaceFileW moves the old file aside to a file of its own first, and leaves that
+    // behind (empty) when another replace came between; Windows' replaces in place.
+    std::set<std::string> names = Names(dir.path());
+    std::erase_if(names, [&](const std::string& name) {
+        return UnderWine() && name.starts_with("rf") && name.ends_with(".tmp") &&
+               fs::file_size(dir / name) == 0;
+    });
+    EXPECT_EQ(names, std::set<std::string>{"tintalo.ini"});
+    // A save that lost the race says that the file was in use.
+    for (const auto& messages : failures) {
+        for (const std::string& message : messages)
+            EXPECT_EQ(message, Message(file,
+                                       "Die Datei ist eingehängt oder in Benutzung und kann "
+                                       "nicht ersetzt werden."));
+    }
+    std::cout << saved.load() << " of 100 saves replaced the file\n";
 }
 
 // Names beyond any ANSI code page: the paths stay wide, the message is UTF-8.
