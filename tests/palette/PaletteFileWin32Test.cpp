@@ -217,14 +217,6 @@ TEST(Win32SaveTest, FolderWithoutWriteAccessIsReported) {
     EXPECT_FALSE(fs::exists(file));
 }
 
-// ---- Where the file lives ------------------------------------------------------------------
-
-fs::path ExeDir() {
-    wchar_t exe[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    return fs::path(std::wstring(exe, length)).parent_path();
-}
-
 // ---- Access rights -------------------------------------------------------------------------
 // Folders whose security descriptor grants this user less. Wine turns the descriptor into
 // Unix permission bits, which do not bind root. Run as root these tests skip, and the
@@ -297,6 +289,14 @@ TEST(Win32AccessTest, ReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(SaveReport(file), Message(file, "Keine Schreibberechtigung für den Ordner."));
     EXPECT_EQ(ReadFile(file), kOldText);
     EXPECT_EQ(Names(folder), std::set<std::string>{"tintalo.ini"});
+}
+
+// ---- Where the file lives ------------------------------------------------------------------
+
+fs::path ExeDir() {
+    wchar_t exe[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    return fs::path(std::wstring(exe, length)).parent_path();
 }
 
 // A copy in a folder the user may not write (Program Files, a CD) saves to %APPDATA%, and
