@@ -154,7 +154,8 @@ private:
 // refuses a read-only file (FILE_ATTRIBUTE_READONLY), one without write or delete access or
 // held open by another program that does not let it be deleted, and a link (reparse point),
 // which the replace would turn into a file of its own. A file in use for a moment (a virus
-// scanner, another save) is tried again for about half a second.
+// scanner, another save) is tried again for about half a second. Under wine, whose
+// ReplaceFileW is no single step, the new file is renamed over the old one instead.
 void Save(const std::filesystem::path& file, const Colors& colors);
 
 }  // namespace palette

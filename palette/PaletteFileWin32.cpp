@@ -129,7 +129,7 @@ private:
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // The attributes a user may have given the file, which the new file takes on at once.
-// ReplaceFileW carries them over as well, but not every implementation of it does (wine).
+// ReplaceFileW carries them over as well; the rename under wine does not.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -189,6 +189,16 @@ FileText ReadFileText(const fs::path& file) {
     }
     detail::Classify(result);
     return result;
+}
+
+// Windows' ReplaceFileW renames the new file over the old one in one step. Wine's moves the old
+// file aside first and then the new one in its place, so a save killed in between leaves no
+// settings file at all; wine keeps no security descriptor that would need carrying over
+// either, so there the rename alone replaces the file.
+bool ReplaceFileIsAtomic() {
+    static const bool atomic =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
+    return atomic;
 }
 
 // Virus scanners, indexers and another save hold a file for moments: a step that finds the
@@ -296,7 +306,7 @@ public:
 
 private:
     bool TryReplace(const fs::path& target, bool targetExists) {
-        if (targetExists) {
+        if (targetExists && ReplaceFileIsAtomic()) {
             if (ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
                              REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
                              nullptr, nullptr)) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -42,8 +43,10 @@ std::string SaveReport(const fs::path& file) {
     }
 }
 
-bool UnderWine() {
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+fs::path ExeDir() {
+    wchar_t exe[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    return fs::path(std::wstring(exe, length)).parent_path();
 }
 
 // A file the user made read-only in its properties: it loads, and a save leaves it alone.
@@ -160,14 +163,7 @@ TEST(Win32SaveTest, ConcurrentSavesLeaveAWholeFile) {
     EXPECT_GT(saved.load(), 0);
     const Colors last = Load(file);
     EXPECT_TRUE(last == palettes[0] || last == palettes[1]);
-    // Wine's ReplaceFileW moves the old file aside to a file of its own first, and leaves that
-    // behind (empty) when another replace came between; Windows' replaces in place.
-    std::set<std::string> names = Names(dir.path());
-    std::erase_if(names, [&](const std::string& name) {
-        return UnderWine() && name.starts_with("rf") && name.ends_with(".tmp") &&
-               fs::file_size(dir / name) == 0;
-    });
-    EXPECT_EQ(names, std::set<std::string>{"tintalo.ini"});
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"tintalo.ini"});
     // A save that lost the race says that the file was in use.
     for (const auto& messages : failures) {
         for (const std::string& message : messages)
@@ -176,6 +172,49 @@ TEST(Win32SaveTest, ConcurrentSavesLeaveAWholeFile) {
                                        "nicht ersetzt werden."));
     }
     std::cout << saved.load() << " of 100 saves replaced the file\n";
+}
+
+// A save killed at any moment leaves the settings file whole: the old text or the new one.
+// The saver is palette_saver.exe beside this program; process starts under wine take a good
+// part of a second, so the kills are fewer than on Linux.
+TEST(Win32SaveTest, KilledSavesLeaveOldOrNewFileWhole) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    Save(file, test::NumberedPalette());
+    const std::string firstText = ReadFile(file);
+    const std::string secondText = UpdateText(firstText, test::OtherPalette());
+    std::wstring command =
+        L"\"" + (ExeDir() / L"palette_saver.exe").native() + L"\" \"" + file.native() + L"\"";
+    const auto seed = std::random_device{}();
+    std::mt19937 random(seed);
+    int sawFirst = 0, sawSecond = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION saver{};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &saver));
+        // Wait until it saves, then a little longer.
+        const std::string before = ReadFile(file);
+        for (int i = 0; i < 500 && ReadFile(file) == before; ++i)
+            Sleep(5);
+        Sleep(random() % 50);
+        TerminateProcess(saver.hProcess, 9);
+        WaitForSingleObject(saver.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(saver.hProcess, &status);
+        CloseHandle(saver.hThread);
+        CloseHandle(saver.hProcess);
+        ASSERT_EQ(status, 9u) << "the saver stopped by itself; seed " << seed;
+
+        const std::string text = ReadFile(file);
+        ASSERT_TRUE(text == firstText || text == secondText)
+            << "after kill " << kill + 1 << " (seed " << seed << ") the file holds:\n"
+            << text;
+        ++(text == firstText ? sawFirst : sawSecond);
+    }
+    std::cout << "20 kills: " << sawFirst << " times the first palette, " << sawSecond
+              << " times the second, never anything else\n";
 }
 
 // Names beyond any ANSI code page: the paths stay wide, the message is UTF-8.
@@ -292,12 +331,6 @@ TEST(Win32AccessTest, ReadOnlyFolderKeepsTheOldFile) {
 }
 
 // ---- Where the file lives ------------------------------------------------------------------
-
-fs::path ExeDir() {
-    wchar_t exe[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    return fs::path(std::wstring(exe, length)).parent_path();
-}
 
 // A copy in a folder the user may not write (Program Files, a CD) saves to %APPDATA%, and
 // until then shows the palette shipped beside it.
