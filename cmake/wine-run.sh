@@ -12,6 +12,13 @@ out=$(mktemp)
 err=$(mktemp)
 "$wine" "$@" >"$out" 2>"$err" </dev/null
 status=$?
+# Under load wine now and then ends at once, failing and silent, before the program ran (every
+# test program prints something first): that start is tried once more, and says so.
+if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+    echo "wine-run.sh: wine ended with status $status and no output; starting it once more" >&2
+    "$wine" "$@" >"$out" 2>>"$err" </dev/null
+    status=$?
+fi
 cat "$out"
 cat "$err" >&2
 rm -f "$out" "$err"

@@ -1,6 +1,7 @@
 // The palette store's settings file: 48 custom colours in the INI section "CFarben".
-// Plain C++ on std::filesystem; the POSIX calls are in PaletteFile.cpp and
-// PaletteLocation.cpp. No Qt.
+// Plain C++ on std::filesystem, no Qt. The text is the same everywhere; the file access is
+// POSIX (PaletteFilePosix.cpp, PaletteLocationPosix.cpp) or Win32 (PaletteFileWin32.cpp,
+// PaletteLocationWin32.cpp), with the same rules and German messages.
 #pragma once
 
 #include <array>
@@ -90,8 +91,9 @@ bool IsInstalled(const std::filesystem::path& exeDir, const std::filesystem::pat
 // The settings files of an executable in exeDir, with the user's configuration folder
 // configHome (empty when unknown). A portable copy in a folder this process may write keeps
 // exeDir/tintalo.ini for both. Otherwise the palettes are saved to
-// configHome/tintalo/tintalo.ini and loaded from it when it exists, else from the file
-// beside the executable when that exists (a palette shipped with the program).
+// configHome/tintalo/tintalo.ini (configHome\Tintalo\tintalo.ini on Windows) and loaded from
+// it when it exists, else from the file beside the executable when that exists (a palette
+// shipped with the program).
 // Without configHome everything stays beside the executable.
 SettingsFiles SettingsFilesFor(const std::filesystem::path& exeDir,
                                const std::filesystem::path& configHome,
@@ -99,20 +101,26 @@ SettingsFiles SettingsFilesFor(const std::filesystem::path& exeDir,
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // $HOME/.config (the home from the password database without HOME); empty without a home.
+// On Windows the roaming application data folder (%APPDATA%).
 std::filesystem::path ConfigHome();
 
 // SettingsFilesFor the directory of the running executable (from /proc/self/exe, so with
 // symbolic links resolved), the user's configuration folder and the build's install folder.
+// On Windows the executable's folder from GetModuleFileNameW, and no install folder: every
+// copy is portable, and one in a folder the user may not write (Program Files) saves to
+// %APPDATA%\Tintalo\tintalo.ini.
 SettingsFiles SettingsPath();
 
 // The colours stored in a settings file. Never throws: a missing or unreadable file,
 // a directory or other non-regular file in its place, a file larger than kMaxFileSize or
-// one that is no settings-file text gives all 0. Devices and FIFOs are not opened.
+// one that is no settings-file text gives all 0. Devices and FIFOs are not opened (on Windows
+// a device name is opened but not read).
 Colors Load(const std::filesystem::path& file);
 
-// A save that failed; the old file is as it was. what() is the German message naming the
-// file and the reason, e.g. "Die Farbpaletten konnten nicht in „/a/tintalo.ini“ gespeichert
-// werden: Keine Schreibberechtigung für den Ordner."
+// A save that failed; the old file is as it was. what() is the German message (UTF-8) naming
+// the file and the reason, e.g. "Die Farbpaletten konnten nicht in „/a/tintalo.ini“
+// gespeichert werden: Keine Schreibberechtigung für den Ordner." errorNumber() is the errno
+// value of the cause, on Windows its system error code (GetLastError()).
 class SaveError : public std::runtime_error {
 public:
     SaveError(const std::filesystem::path& file, std::string_view reason, int errorNumber);
@@ -140,6 +148,14 @@ private:
 //   CFarben section (or nothing); a good target is replaced, the link stays;
 // - any step fails (after removing the temporary file).
 // Throws nothing else but std::bad_alloc.
+// On Windows the new text is flushed (FlushFileBuffers) and takes the old file's place with
+// ReplaceFileW, which keeps its attributes and security descriptor (MoveFileExW with
+// MOVEFILE_WRITE_THROUGH for a new file); a temporary file is stale after a minute. A save
+// refuses a read-only file (FILE_ATTRIBUTE_READONLY), one without write or delete access or
+// held open by another program that does not let it be deleted, and a link (reparse point),
+// which the replace would turn into a file of its own. A file in use for a moment (a virus
+// scanner, another save) is tried again for about half a second. Under wine, whose
+// ReplaceFileW is no single step, the new file is renamed over the old one instead.
 void Save(const std::filesystem::path& file, const Colors& colors);
 
 }  // namespace palette

@@ -1,23 +1,18 @@
-// Shared helpers of the palette tests: a temporary folder, whole-file reads and writes,
-// palettes to save and a way to run a step in a child process.
+// Shared helpers of the palette tests: a temporary folder, whole-file reads and writes and
+// palettes to save, on every platform; on POSIX systems also tests/palette/SupportPosix.h
+// (processes, users and mounts).
 #pragma once
 
-#include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <ostream>
+#include <random>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,23 +22,35 @@ namespace palette::test {
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+inline constexpr bool kWindows = true;
+#else
+inline constexpr bool kWindows = false;
+#endif
+
 // A fresh folder under the temporary directory, removed with everything in it.
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tintalo-palette-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device random;
+        for (int attempt = 0;; ++attempt) {
+            path_ = fs::temp_directory_path() / ("tintalo-palette-" + std::to_string(random()));
+            if (fs::create_directory(path_))
+                break;
+            if (attempt == 100)
+                throw std::runtime_error("no new temporary folder");
+        }
+        fs::permissions(path_, fs::perms::owner_all);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     ~TempDir() {
         std::error_code ec;
-        // Restore permissions a test took away so that everything can be removed.
+        // Restore permissions a test took away so that everything can be removed (on Windows
+        // a read-only file cannot be deleted either).
         for (auto it = fs::recursive_directory_iterator(path_, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_directory(ec))
+            if (it->is_directory(ec) || kWindows)
                 fs::permissions(it->path(), fs::perms::owner_all, ec);
         }
         fs::permissions(path_, fs::perms::owner_all, ec);
@@ -56,6 +63,12 @@ private:
     fs::path path_;
 };
 
+// A path as UTF-8, as messages name it.
+inline std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 inline std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -64,6 +77,20 @@ inline std::string ReadFile(const fs::path& file) {
 inline void WriteFile(const fs::path& file, std::string_view text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The names in a folder.
+inline std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(Utf8(entry.path().filename()));
+    return names;
+}
+
+// The message of a save to file that failed for reason.
+inline std::string Message(const fs::path& file, std::string_view reason) {
+    return "Die Farbpaletten konnten nicht in „" + Utf8(file) +
+           "“ gespeichert werden: " + std::string(reason);
 }
 
 // Every swatch different: CFarbe<N> holds N * 1000, CFarbe7 a system colour.
@@ -85,96 +112,6 @@ inline Colors OtherPalette() {
     return colors;
 }
 
-// Gives up root's right to write anywhere; nothing to do for an ordinary user.
-inline std::string DropRoot() {
-    if (::geteuid() != 0)
-        return "";
-    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
-        return "skip: cannot switch to an unprivileged user";
-    }
-    return "";
-}
-
-inline bool WriteProcFile(const char* file, const std::string& text) {
-    const int fd = ::open(file, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return ok;
-}
-
-// Gives this process a mount namespace of its own, where mounts change nothing outside;
-// returns "" or "skip: why". Meant for a child of InChild.
-inline std::string PrivateMounts() {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-            !WriteProcFile("/proc/self/setgroups", "deny") ||
-            !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
-            !WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1")) {
-            return "skip: no mount namespace of our own";
-        }
-    }
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("skip: cannot make mounts private: ") + std::strerror(errno);
-    return "";
-}
-
-// Mounts an empty tmpfs of `size` over dir in a mount namespace of this process alone;
-// returns "" or "skip: why". Meant for a child of InChild.
-inline std::string MountTmpfs(const fs::path& dir, const char* size) {
-    if (std::string setup = PrivateMounts(); !setup.empty())
-        return setup;
-    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::string(size)).c_str()) != 0) {
-        return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-    return "";
-}
-
-// Fills the file system that holds dir to its last byte.
-inline void FillFileSystem(const fs::path& dir) {
-    const int fd = ::open((dir / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    while (::write(fd, "x", 1) > 0) {
-    }
-    ::close(fd);
-}
-
-// Runs `step` in a forked child and returns what it returns (through a pipe), or
-// "child failed" when the child ended without answering.
-inline std::string InChild(const std::function<std::string()>& step) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        std::string answer;
-        try {
-            answer = "ok:" + step();
-        } catch (const std::exception& e) {
-            answer = std::string("exception:") + e.what();
-        }
-        (void)!::write(pipeFds[1], answer.data(), answer.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string answer;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        answer.append(buffer, n);
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!answer.starts_with("ok:"))
-        return answer.empty() ? "child failed" : answer;
-    return answer.substr(3);
-}
-
 }  // namespace palette::test
 
 namespace palette {
@@ -191,3 +128,7 @@ void PrintTo(const Row& row, std::ostream* os) {
 
 }  // namespace
 }  // namespace palette
+
+#ifndef _WIN32
+#include "tests/palette/SupportPosix.h"
+#endif

@@ -1,27 +1,45 @@
 // Loading and saving the settings file so that it is always whole, and so that a save never
 // destroys text it could not read nor writes through a link to somebody else's file.
-// Every POSIX call of the store is in this file.
+// The POSIX file access of the store; palette/PaletteFileWin32.cpp is its Windows counterpart.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 
+#include "palette/FileAccess.h"
 #include "palette/Palette.h"
 
 namespace fs = std::filesystem;
 
 namespace palette {
+namespace detail {
+
+std::string Reason(int error) {
+    std::string reason = KnownReason(error);
+    if (reason.empty())
+        reason = std::string("Unerwarteter Fehler (") + std::strerror(error) + ").";
+    return reason;
+}
+
+std::string DisplayName(const fs::path& path) {
+    return path.string();
+}
+
+}  // namespace detail
+
 namespace {
+
+using detail::FileText;
+using detail::Quoted;
+using detail::Reason;
 
 class Fd {
 public:
@@ -45,14 +63,6 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 // ---- Reading -------------------------------------------------------------------------------
-
-struct FileText {
-    enum class State { kText, kMissing, kNotRegular, kUnreadable, kTooLarge, kNotText, kError };
-    State state = State::kMissing;
-    std::string text;
-    int error = 0;
-    TextFault fault = TextFault::kNone;
-};
 
 // The text of the regular file open as fd (with its status st).
 FileText ReadOpenFile(int fd, const struct stat& st) {
@@ -79,9 +89,7 @@ FileText ReadOpenFile(int fd, const struct stat& st) {
             return result;
         }
     }
-    result.fault = CheckText(result.text);
-    result.state =
-        result.fault == TextFault::kNone ? FileText::State::kText : FileText::State::kNotText;
+    detail::Classify(result);
     return result;
 }
 
@@ -122,55 +130,6 @@ FileText ReadFileText(int dirFd, const char* name, bool noFollow,
 
 // ---- Messages ------------------------------------------------------------------------------
 
-std::string Reason(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "Keine Schreibberechtigung für den Ordner.";
-        case ENOSPC:
-        case EDQUOT:
-            return "Auf dem Datenträger ist kein Platz mehr frei.";
-        case EROFS:
-            return "Der Datenträger ist schreibgeschützt.";
-        case EISDIR:
-            return "An dieser Stelle steht ein Ordner.";
-        case ENOENT:
-            return "Der Ordner existiert nicht.";
-        case ENOTDIR:
-        case EEXIST:
-            return "Ein Teil des Pfads ist kein Ordner.";
-        case ELOOP:
-            return "Zu viele symbolische Verknüpfungen.";
-        case EIO:
-            return "Lese- oder Schreibfehler des Datenträgers.";
-        case EAGAIN:
-            return "Die Datei wurde während des Speicherns von einem anderen Programm ersetzt.";
-        default:
-            return std::string("Unerwarteter Fehler (") + std::strerror(error) + ").";
-    }
-}
-
-// Why the old file was not read, for a save that therefore leaves it alone.
-std::string UnreadableReason(const FileText& old) {
-    switch (old.state) {
-        case FileText::State::kUnreadable:
-            return "Keine Leseberechtigung für die Datei; ohne ihren Inhalt wird sie nicht "
-                   "überschrieben.";
-        case FileText::State::kTooLarge:
-            return "Die Datei ist größer als 1 MiB und damit keine Einstellungsdatei; sie wird "
-                   "nicht überschrieben.";
-        case FileText::State::kNotText:
-            return old.fault == TextFault::kOddUtf16
-                       ? "Die Datei ist kein gültiger UTF-16-Text; sie wird nicht überschrieben."
-                       : "Die Datei enthält ein Nullzeichen und ist damit keine Textdatei; sie "
-                         "wird nicht überschrieben.";
-        case FileText::State::kError:
-            return Reason(old.error);
-        default:
-            return Reason(EAGAIN);
-    }
-}
-
 std::string KindReason(mode_t mode) {
     if (S_ISDIR(mode))
         return Reason(EISDIR);
@@ -178,23 +137,19 @@ std::string KindReason(mode_t mode) {
                        : S_ISFIFO(mode)               ? "eine FIFO"
                        : S_ISSOCK(mode)               ? "ein Socket"
                                                       : "etwas anderes";
-    return std::string("An dieser Stelle steht ") + kind + ", keine Datei; es wird nicht ersetzt.";
-}
-
-std::string Quoted(const std::string& text) {
-    return "„" + text + "“";
+    return detail::NotAFileReason(kind);
 }
 
 // A failed rename says what made it fail, not what a failed open would mean.
 std::string RenameReason(int error) {
     switch (error) {
         case ENOENT:
-            return "Die temporäre Datei wurde von einem anderen Programm entfernt.";
+            return std::string(detail::kTempFileRemoved);
         case EACCES:
         case EPERM:
-            return "Keine Berechtigung, die Datei zu ersetzen.";
+            return std::string(detail::kNoReplacePermission);
         case EBUSY:
-            return "Die Datei ist eingehängt oder in Benutzung und kann nicht ersetzt werden.";
+            return std::string(detail::kInUse);
         default:
             return Reason(error);
     }
@@ -205,10 +160,6 @@ std::string RenameReason(int error) {
 }
 
 // ---- Temporary files -----------------------------------------------------------------------
-
-std::string TempPrefix(const std::string& name) {
-    return "." + name + ".tmp-";
-}
 
 // Removes temporary files of saves that were killed. A save holds a lock on its temporary
 // file from its creation to the rename, and the lock ends with the process, in any PID
@@ -237,32 +188,13 @@ void RemoveStaleTempFiles(int dirFd, const fs::path& dir, const std::string& pre
     }
 }
 
-std::string RandomSuffix() {
-    static std::mt19937_64 random([] {
-        std::uint64_t seed =
-            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        seed ^= static_cast<std::uint64_t>(::getpid()) << 32;
-        try {
-            seed ^= std::random_device{}();
-        } catch (...) {
-            // The time and the process id are enough; O_EXCL settles the rest.
-        }
-        return seed;
-    }());
-    constexpr std::string_view kChars =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string suffix;
-    for (int i = 0; i < 12; ++i)
-        suffix += kChars[random() % kChars.size()];
-    return suffix;
-}
-
 // A locked temporary file beside the target that is removed unless it was renamed over it.
 class TempFile {
 public:
     TempFile(int dirFd, const std::string& targetName, mode_t mode) : dirFd_(dirFd) {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            name_ = TempPrefix(targetName) + RandomSuffix();
+            name_ = detail::TempPrefix(targetName).string() +
+                    detail::RandomSuffix(static_cast<std::uint64_t>(::getpid()));
             fd_.Reset(::openat(dirFd_, name_.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
             if (fd_.get() < 0) {
@@ -392,18 +324,7 @@ Target FindTarget(const fs::path& file) {
     return {resolved.parent_path(), resolved.filename().string(), realSt, true};
 }
 
-std::string SaveMessage(const fs::path& file, std::string_view reason) {
-    std::string message = "Die Farbpaletten konnten nicht in „";
-    message += file.string();
-    message += "“ gespeichert werden: ";
-    message += reason;
-    return message;
-}
-
 }  // namespace
-
-SaveError::SaveError(const fs::path& file, std::string_view reason, int errorNumber)
-    : std::runtime_error(SaveMessage(file, reason)), file_(file), errorNumber_(errorNumber) {}
 
 Colors Load(const fs::path& file) {
     try {
@@ -439,12 +360,12 @@ void Save(const fs::path& file, const Colors& colors) {
         const char* name = target.name.c_str();
         // Without any write permission bit a file is write-protected, for root as well.
         if ((target.st->st_mode & 0222) == 0)
-            throw SaveError(shown, "Die Datei ist schreibgeschützt.", EACCES);
+            throw SaveError(shown, detail::kReadOnlyFile, EACCES);
         if (::faccessat(dir.get(), name, W_OK, AT_EACCESS) != 0) {
             const int error = errno;
             if (error != EACCES && error != EPERM)
                 Fail(shown, error);
-            throw SaveError(shown, "Keine Schreibberechtigung für die Datei.", error);
+            throw SaveError(shown, detail::kNoFilePermission, error);
         }
         const FileText old = ReadFileText(dir.get(), name, true, &*target.st);
         const bool replaced = old.state == FileText::State::kMissing ||
@@ -453,7 +374,8 @@ void Save(const fs::path& file, const Colors& colors) {
         if (replaced && attempt < 20)
             continue;
         if (old.state != FileText::State::kText)
-            throw SaveError(shown, UnreadableReason(old), old.error != 0 ? old.error : EINVAL);
+            throw SaveError(shown, detail::UnreadableReason(old),
+                            old.error != 0 ? old.error : EINVAL);
         // A link leads only to a palette file of ours, never into some other text.
         if (target.throughLink && !IsPaletteText(old.text)) {
             throw SaveError(shown,
@@ -466,9 +388,9 @@ void Save(const fs::path& file, const Colors& colors) {
     }
     const std::string text = UpdateText(oldText, colors);
     if (text.size() > kMaxFileSize)
-        throw SaveError(shown, "Die Datei würde größer als 1 MiB.", EFBIG);
+        throw SaveError(shown, detail::kWouldBeTooLarge, EFBIG);
 
-    RemoveStaleTempFiles(dir.get(), target.dir, TempPrefix(target.name));
+    RemoveStaleTempFiles(dir.get(), target.dir, detail::TempPrefix(target.name).string());
     TempFile temp(dir.get(), target.name, target.st ? 0600 : 0666);
     if (temp.fd() < 0)
         Fail(shown, temp.error());
