@@ -27,9 +27,14 @@ QStringList PluginFolders() {
 }
 
 bool WaylandPluginInstalled() {
+    // Compared by hand: a name filter would compile a regular expression, which loads PCRE's
+    // pages into every start of the program.
     for (const QString& folder : PluginFolders()) {
-        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
-            return true;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (name.startsWith(QLatin1String("libqwayland")) &&
+                name.endsWith(QLatin1String(".so")))
+                return true;
+        }
     }
     return false;
 }

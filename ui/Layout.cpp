@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
+#include <QValidator>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -516,6 +516,18 @@ private:
     QPalette hidden_;
 };
 
+// Takes digits only. A plain check: a regular expression would load the PCRE library, more than
+// half a megabyte of the program's memory, for one character class.
+class DigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const bool digits = std::all_of(input.cbegin(), input.cend(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits ? Acceptable : Invalid;
+    }
+};
+
 // An edit for a channel value: up to three digits, typed in insert mode. A click that brings
 // the focus puts the caret after the digits, Tab selects them (so typing replaces them);
 // further clicks place the caret where they land.
@@ -523,8 +535,7 @@ class ChannelEdit : public QLineEdit {
 public:
     explicit ChannelEdit(QWidget* parent) : QLineEdit(parent) {
         setMaxLength(3);
-        setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+        setValidator(new DigitsValidator(this));
     }
 
 protected:
