@@ -218,7 +218,7 @@ bool TForm1::PasteColor(QWidget* target, TColor colour) {
 void TForm1::DropColor(QWidget* target, TColor colour) {
     // Only the controls with drop rules react; the contrast swatches take drops unchanged.
     const Drag role = DragOf(target);
-    if (role != Drag::SourceAndTarget && role != Drag::TargetOnly)
+    if (!form::ChangesOnDrop(role))
         return;
     // A swatch may hold a system-colour reference: what is taken apart, mixed or written
     // as a code is the colour the swatch shows.
