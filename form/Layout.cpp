@@ -183,13 +183,15 @@ void AddNotation(std::vector<ControlRow>& rows) {
                     .geometry = {8, 257, 152, 21},
                     .hint = "RGB-Wert der aktuellen Farbe",
                     .text = "RGB(0,0,0)",
-                    .color = kInactiveCaptionText});
+                    .color = kInactiveCaptionText,
+                    .visible = false});
     rows.push_back({.name = "AnzeigeTColor",
                     .kind = Kind::ReadOnlyEdit,
                     .geometry = {8, 257, 152, 21},
                     .hint = "TColor-Wert der aktuellen Farbe",
                     .text = "clBlack",
-                    .color = kInactiveCaptionText});
+                    .color = kInactiveCaptionText,
+                    .visible = false});
     rows.push_back({.name = "Zwischenablage",
                     .kind = Kind::Button,
                     .geometry = {164, 257, 25, 21},

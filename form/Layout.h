@@ -3,6 +3,7 @@
 // UTF-8; places are logical pixels at 96 DPI in the parent's client area.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,7 @@ struct ControlRow {
     std::string parent = {};  // empty: the window
     std::string spoken = {};  // the accessible name where there is no hint (and no title text)
     std::string group = {};   // the keyboard focus group of a swatch
+    bool visible = true;      // shown at start
 };
 
 const std::vector<ControlRow>& MainWindowLayout();
@@ -119,5 +121,45 @@ Rect PageArea(const ControlRow& pages);
 
 // The name a screen reader reads: the hint, else the spoken name, else the title or caption.
 const std::string& AccessibleName(const ControlRow& row);
+
+// An entry of the ColorBox: its German name and its colour value (clNone for "Ohne", a
+// system-colour reference otherwise).
+struct ColorEntry {
+    const char* name;
+    core::TColor value;
+};
+
+constexpr core::TColor SystemColor(int index) {
+    return core::clSystemColor | index;
+}
+
+inline constexpr std::array<ColorEntry, 26> kColorBoxEntries = {{
+    {"Ohne", core::clNone},
+    {"Bildlaufleiste", SystemColor(0)},
+    {"Hintergrund", SystemColor(1)},
+    {"Aktive Titelleiste", SystemColor(2)},
+    {"Inaktiver Titel", SystemColor(3)},
+    {"Menühintergrund", SystemColor(4)},
+    {"Fensterhintergrund", SystemColor(5)},
+    {"Fensterrahmen", SystemColor(6)},
+    {"Menütext", SystemColor(7)},
+    {"Fenstertext", SystemColor(8)},
+    {"Titeltext", SystemColor(9)},
+    {"Aktiver Rahmen", SystemColor(10)},
+    {"Inaktiver Rahmen", SystemColor(11)},
+    {"Anwendungsarbeitsbereich", SystemColor(12)},
+    {"Hervorgehobener Hintergrund", SystemColor(13)},
+    {"Hervorgehobener Text", SystemColor(14)},
+    {"Schalterfläche", SystemColor(15)},
+    {"Schalterschatten", SystemColor(16)},
+    {"Grauer Text", SystemColor(17)},
+    {"Schaltertext", SystemColor(18)},
+    {"Inaktiver Titeltext", SystemColor(19)},
+    {"Schalterhervorhebung", SystemColor(20)},
+    {"3D Dunkler Schatten", SystemColor(21)},
+    {"3D Hell", SystemColor(22)},
+    {"Info-Text", SystemColor(23)},
+    {"Info-Hintergrund", SystemColor(24)},
+}};
 
 }  // namespace form

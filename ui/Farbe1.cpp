@@ -51,13 +51,11 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     setWindowTitle(QString::fromUtf8(core::kTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(476, 422);
+    setFixedSize(form::kClientWidth, form::kClientHeight);
     Centre();
 
     BuildControls(*this, MainWindowLayout(), *sys_);
     static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
-    AnzeigeRGBVoll->hide();
-    AnzeigeTColor->hide();
     // The keys change the colour at once: the red channel's bar has the focus at start.
     ScrollBarRot->setFocus(Qt::OtherFocusReason);
 

@@ -397,6 +397,8 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
         control->setObjectName(Q(row.name));
         if (row.kind != Kind::Page)
             control->setGeometry(ToQRect(row.geometry));
+        if (!row.visible)
+            control->hide();
         if (!row.hint.empty())
             control->setToolTip(Q(row.hint));
         control->setAccessibleName(Q(form::AccessibleName(row)));

@@ -156,6 +156,21 @@ TEST(FormLayoutTest, DragRolesOfTheControls) {
     }
 }
 
+// The three notations of the current colour share one place; one shows at a time.
+TEST(FormLayoutTest, OneNotationShowsAtStart) {
+    const ControlRow* html = form::FindRow(MainWindowLayout(), "AnzeigeHTMLVoll");
+    ASSERT_NE(html, nullptr);
+    int shown = 0;
+    for (const ControlRow& row : MainWindowLayout()) {
+        if (row.geometry == html->geometry && row.parent.empty())
+            shown += row.visible ? 1 : 0;
+        else
+            EXPECT_TRUE(row.visible) << row.name;
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(html->visible);
+}
+
 TEST(FormLayoutTest, SwatchesStartBlackWhiteOrTheirColour) {
     const std::pair<const char*, core::TColor> colours[] = {
         {"AnzeigeFarbe", core::clBlack}, {"AnzeigeFarbePal1", core::clWhite},
