@@ -1,6 +1,6 @@
 # tintalo.exe under wine: the window with its caption and icon, centred, its client size
-# scaled with the DPI, fixed in size with minimise and close only, the button face colour,
-# and a clean end on close.
+# scaled with the DPI, fixed in size with minimise and close only, the button face colour and
+# the swatches of the control table, and a clean end on close.
 # $2: the 32 x 32 picture of the program icon, as the build drew it.
 source "$(dirname "$0")/lib.sh"
 ICON_32=${2:?usage: test_window.sh tintalo.exe icon-32.png}
@@ -65,9 +65,17 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
         cmp -s "$E2E_TMP/icon.txt" "$E2E_TMP/expected-icon.txt" || fail "the window icon is not ours"
     fi
 
+    # First-start pixels from the control table, at places scaled from 96 DPI: the window's
+    # face between the channel title and the bars, the current colour, a contrast swatch,
+    # the red channel, the probe and the first palette swatch (inside its page).
     window_shot "$E2E_TMP/window.png"
-    face=$(shot_pixel "$E2E_TMP/window.png" $((WIDTH / 2)) $((HEIGHT / 2)))
-    [ "$face" = "$button_face" ] || fail "$dpi DPI: client area is $face, expected $button_face"
+    for check in "120 100 $button_face face" "81 48 #000000 AnzeigeFarbe" \
+        "266 37 #FFFFFF AnzeigeFarbePal1" "21 115 #FF0000 FeldRot" "280 242 #2252C1 Shape23" \
+        "24 372 #000000 CFarbe1"; do
+        read -r x y expected what <<<"$check"
+        pixel=$(shot_pixel "$E2E_TMP/window.png" $((x * dpi / 96)) $((y * dpi / 96)))
+        [ "$pixel" = "$expected" ] || fail "$dpi DPI: $what is $pixel, expected $expected"
+    done
 
     close_app
     wait_exit "$APP_PID"
