@@ -324,6 +324,7 @@ void Controls::SetDpi(UINT dpi) {
                 SendMessageW(c.window, CB_SETITEMHEIGHT, 0, Scale(16));
         }
     }
+    PlacePaintedTools();
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -335,29 +336,57 @@ void Controls::AddTooltips() {
     if (!tooltips_)
         return;
     SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
-    const auto add = [this](const Control& c, const std::string& hint) {
-        std::wstring text = Widen(hint);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& c = controls_[i];
+        if (c.row->hint.empty())
+            continue;
+        if (c.window) {
+            AddTool(c.container, c.window, 0, c.row->hint);
+            continue;
+        }
+        // A painted frame: its hint shows where no control covers it ...
+        AddTool(c.container, nullptr, i, c.row->hint);
+        // ... and over the controls without a hint that it lies on (a later row), which take
+        // the mouse there.
+        for (std::size_t k = 0; k < i; ++k) {
+            const Control& below = controls_[k];
+            if (below.window && below.row->hint.empty() && below.container == c.container &&
+                c.row->geometry.contains(below.row->geometry))
+                AddTool(below.container, below.window, 0, c.row->hint);
+        }
+    }
+    PlacePaintedTools();
+}
+
+// Painted rows are tools by a number that no window handle has.
+UINT_PTR Controls::PaintedToolId(std::size_t index) {
+    return index + 1;
+}
+
+void Controls::AddTool(HWND container, HWND control, std::size_t index, const std::string& hint) {
+    std::wstring text = Widen(hint);
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS | (control ? TTF_IDISHWND : 0);
+    tool.hwnd = container;
+    tool.uId = control ? reinterpret_cast<UINT_PTR>(control) : PaintedToolId(index);
+    tool.lpszText = text.data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Controls::PlacePaintedTools() {
+    if (!tooltips_)
+        return;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& c = controls_[i];
+        if (c.window || c.row->hint.empty())
+            continue;
         TTTOOLINFOW tool = {};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
         tool.hwnd = c.container;
-        tool.uId = reinterpret_cast<UINT_PTR>(c.window);
-        tool.lpszText = text.data();
-        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    };
-    for (const Control& c : controls_) {
-        if (c.window && !c.row->hint.empty())
-            add(c, c.row->hint);
-    }
-    // A hint of a frame that lies on a swatch shows over the swatch, which takes the mouse.
-    for (const Control& frame : controls_) {
-        if (frame.window || frame.row->hint.empty())
-            continue;
-        for (const Control& c : controls_) {
-            if (c.window && c.row->hint.empty() && c.container == frame.container &&
-                frame.row->geometry.contains(c.row->geometry))
-                add(c, frame.row->hint);
-        }
+        tool.uId = PaintedToolId(i);
+        tool.rect = Place(c.row->geometry);
+        SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 

@@ -52,6 +52,10 @@ private:
     Control* Named(std::string_view name);
     void MakeFonts();
     void AddTooltips();
+    static UINT_PTR PaintedToolId(std::size_t index);
+    // A tool for the hint over `control`, or, when null, over the painted row `index`.
+    void AddTool(HWND container, HWND control, std::size_t index, const std::string& hint);
+    void PlacePaintedTools();
     void Paint(HWND container, HDC dc) const;
     void DrawSwatch(const Control& swatch, HDC dc, RECT rect) const;
     void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
