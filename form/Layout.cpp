@@ -413,6 +413,88 @@ Rect PageArea(const ControlRow& pages) {
     return {1, 1, pages.geometry.width - 2, pages.geometry.height - 2};
 }
 
+bool TakesFocus(const ControlRow& row) {
+    switch (row.kind) {
+        case Kind::ScrollBar:
+        case Kind::ChannelEdit:
+        case Kind::Edit:
+        case Kind::ReadOnlyEdit:
+        case Kind::ComboBox:
+        case Kind::ColorBox:
+        case Kind::Button:
+        case Kind::Zoom:
+        case Kind::WebButton:
+            return true;
+        case Kind::Shape:
+            // The swatches of a group, and a swatch clicked to take its colour.
+            return !row.group.empty() || row.cursor == Cursor::Hand;
+        default:
+            return false;
+    }
+}
+
+Rect InWindow(const std::vector<ControlRow>& rows, const ControlRow& row) {
+    Rect r = row.geometry;
+    if (row.kind == Kind::Page || row.parent.empty())
+        return r;
+    const ControlRow* page = FindRow(rows, row.parent);
+    const ControlRow* pages = page ? FindRow(rows, page->parent) : nullptr;
+    if (pages) {
+        const Rect area = PageArea(*pages);
+        r.left += pages->geometry.left + area.left;
+        r.top += pages->geometry.top + area.top;
+    }
+    return r;
+}
+
+std::vector<const ControlRow*> ReadingOrder(
+    const std::vector<ControlRow>& rows, const std::function<bool(const ControlRow&)>& takesFocus) {
+    std::vector<Rect> areas;
+    for (const ControlRow& row : rows) {
+        if (row.kind == Kind::RaisedFrame)
+            areas.push_back(row.geometry);
+    }
+    std::stable_sort(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) {
+        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+    });
+    struct Stop {
+        const ControlRow* row;
+        int area;
+        Point centre;  // in the window
+        int line = 0;
+    };
+    std::vector<Stop> stops;
+    for (const ControlRow& row : rows) {
+        if (row.kind == Kind::Page || !takesFocus(row))
+            continue;
+        const Point centre = InWindow(rows, row).centre();
+        const auto area = std::find_if(areas.begin(), areas.end(),
+                                       [centre](const Rect& a) { return a.contains(centre); });
+        stops.push_back({&row, static_cast<int>(area - areas.begin()), centre});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.area, a.centre.y) < std::pair(b.area, b.centre.y);
+    });
+    // Controls of one line differ a little in height: centres this close to the line's first
+    // control share its line.
+    constexpr int kLineSlack = 4;
+    for (std::size_t i = 1, first = 0; i < stops.size(); ++i) {
+        const bool sameLine = stops[i].area == stops[first].area &&
+                              stops[i].centre.y - stops[first].centre.y <= kLineSlack;
+        stops[i].line = stops[i - 1].line + (sameLine ? 0 : 1);
+        if (!sameLine)
+            first = i;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.line, a.centre.x) < std::pair(b.line, b.centre.x);
+    });
+    std::vector<const ControlRow*> order;
+    order.reserve(stops.size());
+    for (const Stop& stop : stops)
+        order.push_back(stop.row);
+    return order;
+}
+
 const std::string& AccessibleName(const ControlRow& row) {
     if (!row.hint.empty())
         return row.hint;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,19 @@ core::TColor InitialColor(const ControlRow& row);
 
 // Where the pages of a Pages row lie inside it: within its one-pixel frame.
 Rect PageArea(const ControlRow& pages);
+
+// Whether the control is a stop of the Tab chain (the keyboard handling then leaves one stop
+// per group of swatches).
+bool TakesFocus(const ControlRow& row);
+
+// Where a row lies in the window's client area: its place, offset by the place of its page.
+Rect InWindow(const std::vector<ControlRow>& rows, const ControlRow& row);
+
+// The rows for which `takesFocus` holds, in the window's reading order (the order of Tab):
+// area by area (the raised frames, top to bottom, then left to right), within an area row by
+// row, each row left to right.
+std::vector<const ControlRow*> ReadingOrder(
+    const std::vector<ControlRow>& rows, const std::function<bool(const ControlRow&)>& takesFocus);
 
 // The name a screen reader reads: the hint, else the spoken name, else the title or caption.
 const std::string& AccessibleName(const ControlRow& row);

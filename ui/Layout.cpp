@@ -323,50 +323,18 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
     return nullptr;
 }
 
-// Chains the controls that take the keyboard focus in reading order: area by area (the raised
-// frames, top to bottom, then left to right), within an area row by row, each row left to right.
+// Chains the controls that take the keyboard focus in the table's reading order.
 void ChainInReadingOrder(QWidget& form, const std::vector<ControlRow>& rows) {
-    std::vector<QRect> areas;
-    for (const ControlRow& row : rows) {
-        if (row.kind == Kind::RaisedFrame)
-            areas.push_back(ToQRect(row.geometry));
-    }
-    std::stable_sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) {
-        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
-    });
-    struct Stop {
-        QWidget* widget;
-        int area;
-        QPoint centre;  // in the window
-        int row = 0;
+    const auto widget = [&form](const ControlRow& row) {
+        return form.findChild<QWidget*>(Q(row.name));
     };
-    std::vector<Stop> stops;
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->window() != &form || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        const QPoint centre = w->mapTo(&form, w->rect().center());
-        const auto area = std::find_if(areas.begin(), areas.end(),
-                                       [centre](const QRect& a) { return a.contains(centre); });
-        stops.push_back({w, static_cast<int>(area - areas.begin()), centre});
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
-        return std::pair(a.area, a.centre.y()) < std::pair(b.area, b.centre.y());
-    });
-    // Controls of one row differ a little in height: centres this close to the row's first
-    // control share its row.
-    constexpr int kRowSlack = 4;
-    for (std::size_t i = 1, first = 0; i < stops.size(); ++i) {
-        const bool sameRow = stops[i].area == stops[first].area &&
-                             stops[i].centre.y() - stops[first].centre.y() <= kRowSlack;
-        stops[i].row = stops[i - 1].row + (sameRow ? 0 : 1);
-        if (!sameRow)
-            first = i;
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
-        return std::pair(a.row, a.centre.x()) < std::pair(b.row, b.centre.x());
-    });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+    const std::vector<const ControlRow*> order =
+        form::ReadingOrder(rows, [&widget](const ControlRow& row) {
+            const QWidget* w = widget(row);
+            return w && (w->focusPolicy() & Qt::TabFocus);
+        });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
 }
 
 // The accessible role of our own controls; Qt knows its own.

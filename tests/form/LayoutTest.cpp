@@ -171,6 +171,42 @@ TEST(FormLayoutTest, OneNotationShowsAtStart) {
     EXPECT_TRUE(html->visible);
 }
 
+// Tab goes area by area, line by line, left to right; a group of swatches is one stop, where
+// its first swatch comes.
+TEST(FormLayoutTest, ReadingOrderGoesAreaByAreaAndLineByLine) {
+    std::vector<std::string> stops;
+    std::set<std::string> groups;
+    for (const ControlRow* row : form::ReadingOrder(MainWindowLayout(), form::TakesFocus)) {
+        // Hidden controls are passed over; of the palette pages the first shows.
+        const bool hidden = !row->visible || (!row->parent.empty() && row->parent != "Pal1");
+        if (hidden || (!row->group.empty() && !groups.insert(row->group).second))
+            continue;
+        stops.push_back(row->name);
+    }
+    const std::vector<std::string> expected = {
+        "AnzeigeFarbe",    "JvZoom1",         "AnzeigeFarbePal1",
+        "FarbePal1",       "FarbePal2",       "FarbePal3",
+        "FarbePal4",       "FarbePal5",       "FarbePal6",
+        "Shape24",         "ScrollBarRot",    "AnzeigeRGBRot",
+        "ScrollBarGruen",  "AnzeigeRGBGruen", "ScrollBarBlau",
+        "AnzeigeRGBBlau",  "ScrollBarHell",   "AnzeigeHell",
+        "Shape3",          "AuswahlMischung", "ComboBox1",
+        "AnzeigeHTMLVoll", "Zwischenablage",  "ZwischenablageEnde",
+        "Shape23",         "FarbeGradient",   "OeffnenWindowsDialog",
+        "ColorBox1",       "Shape6",          "CFarbe1",
+        "PalAuswahl",      "Button1",         "WebButton"};
+    EXPECT_EQ(stops, expected);
+}
+
+TEST(FormLayoutTest, PageControlsLieInTheWindowAtTheirPageAndPages) {
+    const ControlRow* swatch = form::FindRow(MainWindowLayout(), "CFarbe14");
+    ASSERT_NE(swatch, nullptr);
+    // Farbpaletten at (7, 359), its pages one pixel inside, the swatch at (1, 27) on its page.
+    EXPECT_EQ(form::InWindow(MainWindowLayout(), *swatch), form::Rect({9, 387, 30, 21}));
+    const ControlRow* button = form::FindRow(MainWindowLayout(), "Button1");
+    EXPECT_EQ(form::InWindow(MainWindowLayout(), *button), button->geometry);
+}
+
 TEST(FormLayoutTest, SwatchesStartBlackWhiteOrTheirColour) {
     const std::pair<const char*, core::TColor> colours[] = {
         {"AnzeigeFarbe", core::clBlack}, {"AnzeigeFarbePal1", core::clWhite},
