@@ -70,7 +70,7 @@ struct WindowKind {
 
 WindowKind KindOf(const form::ControlRow& row) {
     constexpr DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
-    constexpr DWORD edit = child | WS_TABSTOP | ES_AUTOHSCROLL;
+    constexpr DWORD edit = child | ES_AUTOHSCROLL;
     constexpr DWORD drawn = child | SS_OWNERDRAW | SS_NOTIFY;
     switch (row.kind) {
         case Kind::Shape:
@@ -78,7 +78,7 @@ WindowKind KindOf(const form::ControlRow& row) {
         case Kind::WebButton:
             return {L"STATIC", drawn, 0};
         case Kind::ScrollBar:
-            return {L"SCROLLBAR", child | WS_TABSTOP | SBS_HORZ, 0};
+            return {L"SCROLLBAR", child | SBS_HORZ, 0};
         case Kind::ChannelEdit:
             return {L"EDIT", edit | ES_NUMBER, WS_EX_CLIENTEDGE};
         case Kind::Edit:
@@ -86,17 +86,16 @@ WindowKind KindOf(const form::ControlRow& row) {
         case Kind::ReadOnlyEdit:
             return {L"EDIT", edit | ES_READONLY, WS_EX_CLIENTEDGE};
         case Kind::ComboBox:
-            return {L"COMBOBOX", child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+            return {L"COMBOBOX", child | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
         case Kind::ColorBox:
             return {L"COMBOBOX",
-                    child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                        CBS_HASSTRINGS,
-                    0};
+                    child | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
         case Kind::Button:
-            return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON, 0};
+            return {L"BUTTON", child | BS_PUSHBUTTON, 0};
         case Kind::Pages:
         case Kind::Page:
-            return {kPanelClass, child | WS_CLIPCHILDREN, 0};
+            // Tab goes on into the controls of the visible page.
+            return {kPanelClass, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
         case Kind::RaisedFrame:
         case Kind::LoweredFrame:
         case Kind::Title:
@@ -197,6 +196,7 @@ void Controls::SetColor(std::string_view name, core::TColor colour) {
 
 bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UINT dpi) {
     window_ = window;
+    rows_ = &rows;
     dpi_ = dpi;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     if (!RegisterPanelClass(instance))
@@ -222,14 +222,15 @@ bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UI
                     return c.row->kind == Kind::Page && c.row->parent == row.parent;
                 });
             const DWORD visible = row.visible && !hiddenPage ? WS_VISIBLE : 0;
+            const DWORD tabStop = form::TakesFocus(row) ? WS_TABSTOP : 0;
             const std::wstring text = row.kind == Kind::Button || row.kind == Kind::Edit ||
                                               row.kind == Kind::ReadOnlyEdit ||
                                               row.kind == Kind::ChannelEdit
                                           ? Widen(row.text)
                                           : std::wstring();
-            control.window =
-                CreateWindowExW(kind.exStyle, kind.className, text.c_str(), kind.style | visible, 0,
-                                0, 0, 0, control.container, nullptr, instance, nullptr);
+            control.window = CreateWindowExW(kind.exStyle, kind.className, text.c_str(),
+                                             kind.style | visible | tabStop, 0, 0, 0, 0,
+                                             control.container, nullptr, instance, nullptr);
             if (!control.window)
                 return false;
         }
@@ -274,9 +275,33 @@ bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UI
                 break;
         }
     }
+    ChainInReadingOrder();
     SetDpi(dpi);
     AddTooltips();
     return true;
+}
+
+// Tab follows the order of sibling windows: the tab stops go in the table's reading order,
+// each container (the stack, a page) where its first control comes.
+void Controls::ChainInReadingOrder() {
+    std::vector<HWND> placed;
+    const auto place = [&placed](HWND w) {
+        if (std::find(placed.begin(), placed.end(), w) != placed.end())
+            return;
+        placed.push_back(w);
+        SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    for (const form::ControlRow* row : form::ReadingOrder(*rows_, form::TakesFocus)) {
+        const Control* c = Named(row->name);
+        if (!c || !c->window)
+            continue;
+        // The containers between the window and the control, outermost first.
+        std::vector<HWND> chain;
+        for (HWND w = c->window; w && w != window_; w = GetParent(w))
+            chain.insert(chain.begin(), w);
+        for (HWND w : chain)
+            place(w);
+    }
 }
 
 void Controls::MakeFonts() {

@@ -50,6 +50,7 @@ private:
     const Control* Of(HWND window) const;
     const Control* Named(std::string_view name) const;
     Control* Named(std::string_view name);
+    void ChainInReadingOrder();
     void MakeFonts();
     void AddTooltips();
     static UINT_PTR PaintedToolId(std::size_t index);
@@ -61,6 +62,7 @@ private:
     void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
 
     HWND window_ = nullptr;
+    const std::vector<form::ControlRow>* rows_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<Control> controls_;
     HWND tooltips_ = nullptr;

@@ -16,7 +16,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"TForm1";
 // A single fixed border: no sizing frame, no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = 0;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
 // The outer size of the window whose client area is the fixed size at `dpi`.
 SIZE WindowSize(UINT dpi) {

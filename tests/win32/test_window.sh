@@ -1,6 +1,6 @@
 # tintalo.exe under wine: the window with its caption and icon, centred, its client size
 # scaled with the DPI, fixed in size with minimise and close only, the button face colour and
-# the swatches of the control table, and a clean end on close.
+# the swatches of the control table, Tab in reading order, and a clean end on close.
 # $2: the 32 x 32 picture of the program icon, as the build drew it.
 source "$(dirname "$0")/lib.sh"
 ICON_32=${2:?usage: test_window.sh tintalo.exe icon-32.png}
@@ -19,6 +19,13 @@ window_icon_32() {
 png_pixels() {
     convert "$1" -depth 8 rgba:- | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' |
         paste - - - - | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+}
+
+# The text of the edit with the keyboard focus, read back through the clipboard.
+focused_edit_text() {
+    xdotool key End shift+Home ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null
 }
 
 start_wine_display
@@ -76,6 +83,24 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
         pixel=$(shot_pixel "$E2E_TMP/window.png" $((x * dpi / 96)) $((y * dpi / 96)))
         [ "$pixel" = "$expected" ] || fail "$dpi DPI: $what is $pixel, expected $expected"
     done
+
+    if [ "$dpi" = 96 ]; then
+        # Tab and Shift+Tab follow the reading order: from the red channel's value over the
+        # green channel's bar to its value, and back. Typing replaces the value Tab selected.
+        click_at 209 115
+        xdotool key Tab Tab
+        xdotool type --delay 30 5
+        [ "$(focused_edit_text)" = 5 ] || fail "Tab Tab from AnzeigeRGBRot does not reach AnzeigeRGBGruen"
+        xdotool key shift+Tab shift+Tab
+        [ "$(focused_edit_text)" = 0 ] || fail "Shift+Tab twice does not come back to AnzeigeRGBRot"
+        # From the blue channel's value over the brightness bar, its preview and the mixer
+        # (three swatches and the bar) and the notation list to the HTML code: a way that
+        # differs from the order in which the controls were made.
+        click_at 209 163
+        xdotool key Tab Tab Tab Tab Tab Tab Tab Tab
+        xdotool type --delay 30 x
+        [ "$(focused_edit_text)" = x ] || fail "Tab does not go from AnzeigeRGBBlau to AnzeigeHTMLVoll"
+    fi
 
     close_app
     wait_exit "$APP_PID"
