@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Version.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -223,11 +224,15 @@ bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UI
                 });
             const DWORD visible = row.visible && !hiddenPage ? WS_VISIBLE : 0;
             const DWORD tabStop = form::TakesFocus(row) ? WS_TABSTOP : 0;
-            const std::wstring text = row.kind == Kind::Button || row.kind == Kind::Edit ||
-                                              row.kind == Kind::ReadOnlyEdit ||
-                                              row.kind == Kind::ChannelEdit
-                                          ? Widen(row.text)
-                                          : std::wstring();
+            // Edits and buttons show their text; the drawn controls carry their name for
+            // screen readers.
+            const bool drawn =
+                row.kind == Kind::Shape || row.kind == Kind::Zoom || row.kind == Kind::WebButton;
+            const bool shown = row.kind == Kind::Button || row.kind == Kind::Edit ||
+                               row.kind == Kind::ReadOnlyEdit || row.kind == Kind::ChannelEdit;
+            const std::wstring text = drawn   ? Widen(form::AccessibleName(row))
+                                      : shown ? Widen(row.text)
+                                              : std::wstring();
             control.window = CreateWindowExW(kind.exStyle, kind.className, text.c_str(),
                                              kind.style | visible | tabStop, 0, 0, 0, 0,
                                              control.container, nullptr, instance, nullptr);
@@ -427,7 +432,7 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
         HGDIOBJ old = SelectObject(dc, bold_);
-        DrawTextW(dc, L"Korvanet Tintalo", -1, &rect,
+        DrawTextW(dc, Widen(core::kProductName).c_str(), -1, &rect,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, old);
         return;
