@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
-#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
