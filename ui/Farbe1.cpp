@@ -51,13 +51,11 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     setWindowTitle(QString::fromUtf8(core::kTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(476, 422);
+    setFixedSize(form::kClientWidth, form::kClientHeight);
     Centre();
 
     BuildControls(*this, MainWindowLayout(), *sys_);
     static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
-    AnzeigeRGBVoll->hide();
-    AnzeigeTColor->hide();
     // The keys change the colour at once: the red channel's bar has the focus at start.
     ScrollBarRot->setFocus(Qt::OtherFocusReason);
 
@@ -218,7 +216,7 @@ bool TForm1::PasteColor(QWidget* target, TColor colour) {
 void TForm1::DropColor(QWidget* target, TColor colour) {
     // Only the controls with drop rules react; the contrast swatches take drops unchanged.
     const Drag role = DragOf(target);
-    if (role != Drag::SourceAndTarget && role != Drag::TargetOnly)
+    if (!form::ChangesOnDrop(role))
         return;
     // A swatch may hold a system-colour reference: what is taken apart, mixed or written
     // as a code is the colour the swatch shows.

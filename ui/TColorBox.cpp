@@ -8,47 +8,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "form/Layout.h"
 #include "ui/TShape.h"
 
 namespace {
-
-struct Entry {
-    const char* name;
-    core::TColor value;
-};
-
-constexpr core::TColor Sys(int index) {
-    return core::clSystemColor | index;
-}
-
-const Entry kEntries[] = {
-    {"Ohne", core::clNone},
-    {"Bildlaufleiste", Sys(0)},
-    {"Hintergrund", Sys(1)},
-    {"Aktive Titelleiste", Sys(2)},
-    {"Inaktiver Titel", Sys(3)},
-    {"Menühintergrund", Sys(4)},
-    {"Fensterhintergrund", Sys(5)},
-    {"Fensterrahmen", Sys(6)},
-    {"Menütext", Sys(7)},
-    {"Fenstertext", Sys(8)},
-    {"Titeltext", Sys(9)},
-    {"Aktiver Rahmen", Sys(10)},
-    {"Inaktiver Rahmen", Sys(11)},
-    {"Anwendungsarbeitsbereich", Sys(12)},
-    {"Hervorgehobener Hintergrund", Sys(13)},
-    {"Hervorgehobener Text", Sys(14)},
-    {"Schalterfläche", Sys(15)},
-    {"Schalterschatten", Sys(16)},
-    {"Grauer Text", Sys(17)},
-    {"Schaltertext", Sys(18)},
-    {"Inaktiver Titeltext", Sys(19)},
-    {"Schalterhervorhebung", Sys(20)},
-    {"3D Dunkler Schatten", Sys(21)},
-    {"3D Hell", Sys(22)},
-    {"Info-Text", Sys(23)},
-    {"Info-Hintergrund", Sys(24)},
-};
 
 constexpr int kItemHeight = 16;
 constexpr int kSwatchWidth = 20;
@@ -96,7 +59,7 @@ TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
     QFont small = font();
     small.setPixelSize(10);
     setFont(small);
-    for (const Entry& e : kEntries)
+    for (const form::ColorEntry& e : form::kColorBoxEntries)
         addItem(QString::fromUtf8(e.name), e.value);
     setItemDelegate(new EntryDelegate(this));
     setMaxVisibleItems(16);

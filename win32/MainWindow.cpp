@@ -1,6 +1,12 @@
+// The core's colour functions come before windows.h, whose macros share their names.
+#include "win32/Controls.h"
+
 #include "win32/MainWindow.h"
 
+#include <memory>
+
 #include "core/Version.h"
+#include "form/Layout.h"
 #include "win32/Resources.h"
 #include "win32/Text.h"
 
@@ -9,13 +15,13 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TForm1";
 // A single fixed border: no sizing frame, no maximise box.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kExStyle = 0;
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
 // The outer size of the window whose client area is the fixed size at `dpi`.
 SIZE WindowSize(UINT dpi) {
-    RECT rect = {0, 0, MulDiv(kClientWidth, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
-                 MulDiv(kClientHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+    RECT rect = {0, 0, MulDiv(form::kClientWidth, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+                 MulDiv(form::kClientHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
     AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -31,7 +37,16 @@ void CentreOnWorkArea(HWND window) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Controls* ControlsOf(HWND window) {
+    return reinterpret_cast<Controls*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Controls* controls = ControlsOf(window)) {
+        LRESULT result = 0;
+        if (controls->HandleMessage(window, message, wParam, lParam, result))
+            return result;
+    }
     switch (message) {
         case WM_DPICHANGED: {
             // Moved to a monitor of another DPI: keep the place Windows suggests, and the
@@ -40,9 +55,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             const SIZE size = WindowSize(HIWORD(wParam));
             SetWindowPos(window, nullptr, suggested->left, suggested->top, size.cx, size.cy,
                          SWP_NOZORDER | SWP_NOACTIVATE);
+            if (Controls* controls = ControlsOf(window))
+                controls->SetDpi(HIWORD(wParam));
             return 0;
         }
         case WM_DESTROY:
+            // The controls' fonts and brushes go with the window.
+            delete ControlsOf(window);
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             PostQuitMessage(0);
             return 0;
         default:
@@ -71,8 +91,17 @@ HWND CreateMainWindow(HINSTANCE instance) {
     HWND window =
         CreateWindowExW(kExStyle, kClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    if (window)
-        CentreOnWorkArea(window);
+    if (!window)
+        return nullptr;
+    auto controls = std::make_unique<Controls>();
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controls.get()));
+    if (!controls->Create(window, form::MainWindowLayout(), GetDpiForWindow(window))) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
+        return nullptr;
+    }
+    controls.release();
+    CentreOnWorkArea(window);
     return window;
 }
 

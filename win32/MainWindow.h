@@ -1,13 +1,11 @@
 // The main window on the Win32 API: a fixed client area of 476 x 422 pixels at 96 DPI,
-// scaled with the DPI of the monitor it is on; system menu, minimise and close.
+// scaled with the DPI of the monitor it is on; system menu, minimise and close; the controls
+// of the window's control table.
 #pragma once
 
 #include <windows.h>
 
 namespace win32 {
-
-inline constexpr int kClientWidth = 476;
-inline constexpr int kClientHeight = 422;
 
 // Registers the window class and creates the main window centred on the primary monitor's
 // work area, not yet shown. Null when Windows refuses.

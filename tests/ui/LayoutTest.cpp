@@ -292,6 +292,17 @@ std::string FindFailure(const std::vector<ControlRow>& rows) {
 
 }  // namespace
 
+// The Tab stops that the table names are those that the built widgets take.
+TEST(MainWindowControlsTest, TheTableKnowsWhichControlsTakeTheFocus) {
+    QWidget form;
+    BuildControls(form, MainWindowLayout(), core::DefaultSystemColors());
+    for (const ControlRow& row : MainWindowLayout()) {
+        const QWidget* w = form.findChild<QWidget*>(QString::fromStdString(row.name));
+        ASSERT_NE(w, nullptr) << row.name;
+        EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, form::TakesFocus(row)) << row.name;
+    }
+}
+
 TEST(MainWindowControlsTest, AMissingOrMistypedControlFailsLoudlyByItsName) {
     EXPECT_EQ(FindFailure(MainWindowLayout()), "");
     for (const char* name : {"ScrollBarGruen", "WebButton", "Shape21", "CFarbe48"}) {

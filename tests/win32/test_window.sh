@@ -1,6 +1,6 @@
 # tintalo.exe under wine: the window with its caption and icon, centred, its client size
-# scaled with the DPI, fixed in size with minimise and close only, the button face colour,
-# and a clean end on close.
+# scaled with the DPI, fixed in size with minimise and close only, the button face colour and
+# the swatches of the control table, Tab in reading order, and a clean end on close.
 # $2: the 32 x 32 picture of the program icon, as the build drew it.
 source "$(dirname "$0")/lib.sh"
 ICON_32=${2:?usage: test_window.sh tintalo.exe icon-32.png}
@@ -19,6 +19,13 @@ window_icon_32() {
 png_pixels() {
     convert "$1" -depth 8 rgba:- | od -An -tu1 -v | tr -s ' ' '\n' | sed '/^$/d' |
         paste - - - - | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+}
+
+# The text of the edit with the keyboard focus, read back through the clipboard.
+focused_edit_text() {
+    xdotool key End shift+Home ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null
 }
 
 start_wine_display
@@ -65,9 +72,35 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
         cmp -s "$E2E_TMP/icon.txt" "$E2E_TMP/expected-icon.txt" || fail "the window icon is not ours"
     fi
 
+    # First-start pixels from the control table, at places scaled from 96 DPI: the window's
+    # face between the channel title and the bars, the current colour, a contrast swatch,
+    # the red channel, the probe and the first palette swatch (inside its page).
     window_shot "$E2E_TMP/window.png"
-    face=$(shot_pixel "$E2E_TMP/window.png" $((WIDTH / 2)) $((HEIGHT / 2)))
-    [ "$face" = "$button_face" ] || fail "$dpi DPI: client area is $face, expected $button_face"
+    for check in "120 100 $button_face face" "81 48 #000000 AnzeigeFarbe" \
+        "266 37 #FFFFFF AnzeigeFarbePal1" "21 115 #FF0000 FeldRot" "280 242 #2252C1 Shape23" \
+        "24 372 #000000 CFarbe1"; do
+        read -r x y expected what <<<"$check"
+        pixel=$(shot_pixel "$E2E_TMP/window.png" $((x * dpi / 96)) $((y * dpi / 96)))
+        [ "$pixel" = "$expected" ] || fail "$dpi DPI: $what is $pixel, expected $expected"
+    done
+
+    if [ "$dpi" = 96 ]; then
+        # Tab and Shift+Tab follow the reading order: from the red channel's value over the
+        # green channel's bar to its value, and back. Typing replaces the value Tab selected.
+        click_at 209 115
+        xdotool key Tab Tab
+        xdotool type --delay 30 5
+        [ "$(focused_edit_text)" = 5 ] || fail "Tab Tab from AnzeigeRGBRot does not reach AnzeigeRGBGruen"
+        xdotool key shift+Tab shift+Tab
+        [ "$(focused_edit_text)" = 0 ] || fail "Shift+Tab twice does not come back to AnzeigeRGBRot"
+        # From the blue channel's value over the brightness bar, its preview and the mixer
+        # (three swatches and the bar) and the notation list to the HTML code: a way that
+        # differs from the order in which the controls were made.
+        click_at 209 163
+        xdotool key Tab Tab Tab Tab Tab Tab Tab Tab
+        xdotool type --delay 30 x
+        [ "$(focused_edit_text)" = x ] || fail "Tab does not go from AnzeigeRGBBlau to AnzeigeHTMLVoll"
+    fi
 
     close_app
     wait_exit "$APP_PID"

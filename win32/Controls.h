@@ -1,0 +1,77 @@
+// The controls of the main window on the Win32 API, made from the window's control table
+// (form/Layout.h): standard controls, owner-drawn swatches, frames and titles painted by the
+// window or page they lie in, tooltips for the hints, the window font scaled with the DPI.
+#pragma once
+
+// The core's colour functions come before windows.h, whose macros share their names.
+#include "form/Layout.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win32 {
+
+class Controls {
+public:
+    Controls() = default;
+    Controls(const Controls&) = delete;
+    Controls& operator=(const Controls&) = delete;
+    ~Controls();
+
+    // Creates the controls of `rows` in `window`, placed and lettered for `dpi`. The window's
+    // class procedure hands its messages to HandleMessage. False when Windows refuses one.
+    bool Create(HWND window, const std::vector<form::ControlRow>& rows, UINT dpi);
+    // Places and letters every control for `dpi` (after the window moved to another monitor).
+    void SetDpi(UINT dpi);
+
+    // The control window of the row named `name`; null for rows drawn by their container.
+    HWND Find(std::string_view name) const;
+    // The colour a swatch shows.
+    void SetColor(std::string_view name, core::TColor colour);
+
+    // Answers the messages a container (the window, the pages) gets for its controls:
+    // painting, owner drawing, control colours. False when the message is not of these.
+    bool HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    struct Control {
+        const form::ControlRow* row;
+        HWND window = nullptr;                  // null: drawn by its container
+        HWND container = nullptr;               // the window or the page it lies in
+        core::TColor colour = core::clDefault;  // of a swatch
+        HBRUSH background = nullptr;            // of a read-only edit with a colour
+    };
+
+    int Scale(int pixels) const;
+    RECT Place(const form::Rect& rect) const;
+    const Control* Of(HWND window) const;
+    const Control* Named(std::string_view name) const;
+    Control* Named(std::string_view name);
+    void ChainInReadingOrder();
+    void MakeFonts();
+    void AddTooltips();
+    static UINT_PTR PaintedToolId(std::size_t index);
+    // A tool for the hint over `control`, or, when null, over the painted row `index`.
+    void AddTool(HWND container, HWND control, std::size_t index, const std::string& hint);
+    void PlacePaintedTools();
+    void Paint(HWND container, HDC dc) const;
+    void DrawSwatch(const Control& swatch, HDC dc, RECT rect) const;
+    void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
+
+    HWND window_ = nullptr;
+    const std::vector<form::ControlRow>* rows_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::vector<Control> controls_;
+    HWND tooltips_ = nullptr;
+    HFONT font_ = nullptr;
+    HFONT bold_ = nullptr;
+    HFONT title_ = nullptr;
+};
+
+// The screen colour of a colour value; system-colour references resolved by GetSysColor.
+COLORREF ToColorRef(core::TColor colour);
+
+}  // namespace win32
