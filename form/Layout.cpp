@@ -8,8 +8,8 @@ namespace {
 
 using core::TColor;
 
-constexpr TColor kBtnFace = core::clSystemColor | 15;
-constexpr TColor kInactiveCaptionText = core::clSystemColor | 19;
+constexpr TColor kBtnFace = SystemColor(15);
+constexpr TColor kInactiveCaptionText = SystemColor(19);
 
 std::string Numbered(const char* prefix, int n) {
     return prefix + std::to_string(n);
