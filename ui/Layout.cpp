@@ -131,28 +131,13 @@ protected:
     }
 };
 
-// The web button: a picture that is a tab stop and is pressed with Space or Enter.
+// The web button: a picture that is a tab stop. Space or Enter presses it and a ring marks its
+// focus, as for every picture button (ui::Keyboard).
 class WebButtonImage : public TImage {
 public:
     explicit WebButtonImage(QWidget* parent) : TImage(parent) {
         setFocusPolicy(Qt::TabFocus);
         setDrawing(WebButtonDrawing());
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const int key = event->key();
-        if (event->modifiers() == Qt::NoModifier &&
-            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            emit clicked();
-            return;
-        }
-        TImage::keyPressEvent(event);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        TImage::paintEvent(event);
-        if (hasFocus())
-            PaintFocusFrame(*this, rect().adjusted(2, 2, -2, -2));
     }
 };
 

@@ -38,39 +38,17 @@ TEST_F(KeyboardTest, TabVisitsEveryControlInReadingOrder) {
     // codes), the scratch column, the channels and the brightness with its preview, the mixer,
     // the notation, the probe, the dialog and the system colours, the gradient, the palettes
     // and the web button. A group of swatches is one stop, at its first swatch.
-    const QStringList expected = {"AnzeigeFarbe",
-                                  "JvZoom1",
-                                  "AnzeigeFarbePal1",
-                                  "FarbePal1",
-                                  "FarbePal2",
-                                  "FarbePal3",
-                                  "FarbePal4",
-                                  "FarbePal5",
-                                  "FarbePal6",
-                                  "Shape24",
-                                  "ScrollBarRot",
-                                  "AnzeigeRGBRot",
-                                  "ScrollBarGruen",
-                                  "AnzeigeRGBGruen",
-                                  "ScrollBarBlau",
-                                  "AnzeigeRGBBlau",
-                                  "ScrollBarHell",
-                                  "AnzeigeHell",
-                                  "Shape3",
-                                  "AuswahlMischung",
-                                  "ComboBox1",
-                                  "AnzeigeHTMLVoll",
-                                  "Zwischenablage",
-                                  "ZwischenablageEnde",
-                                  "Shape23",
-                                  "FarbeGradient",
-                                  "OeffnenWindowsDialog",
-                                  "ColorBox1",
-                                  "Shape6",
-                                  "CFarbe1",
-                                  "PalAuswahl",
-                                  "Button1",
-                                  "WebButton"};
+    const QStringList expected = {"AnzeigeFarbe",    "JvZoom1",         "AnzeigeFarbePal1",
+                                  "FarbePal1",       "FarbePal2",       "FarbePal3",
+                                  "FarbePal4",       "FarbePal5",       "FarbePal6",
+                                  "Shape24",         "ScrollBarRot",    "AnzeigeRGBRot",
+                                  "ScrollBarGruen",  "AnzeigeRGBGruen", "ScrollBarBlau",
+                                  "AnzeigeRGBBlau",  "ScrollBarHell",   "AnzeigeHell",
+                                  "Shape3",          "AuswahlMischung", "ComboBox1",
+                                  "AnzeigeHTMLVoll", "Zwischenablage",  "ZwischenablageEnde",
+                                  "Shape23",         "FarbeGradient",   "OeffnenWindowsDialog",
+                                  "ColorBox1",       "Shape6",          "CFarbe1",
+                                  "PalAuswahl",      "Button1",         "WebButton"};
     EXPECT_EQ(TabRound(get("AnzeigeFarbe")).join(' ').toStdString(),
               expected.join(' ').toStdString());
 
@@ -245,10 +223,13 @@ TEST_F(KeyboardTest, TheControlWithTheFocusShowsIt) {
     for (const char* name : {"ScrollBarRot", "AuswahlMischung", "JvZoom1", "WebButton"}) {
         SCOPED_TRACE(name);
         QWidget* control = get(name);
+        // The control and a few pixels around it, where a focus ring may stand.
+        const QRect around =
+            QRect(control->mapTo(form.get(), QPoint()), control->size()).adjusted(-3, -3, 3, 3);
         get("ComboBox1")->setFocus(Qt::TabFocusReason);
-        const QImage without = control->grab().toImage();
+        const QImage without = form->grab(around).toImage();
         control->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(control->grab().toImage() != without);
+        EXPECT_TRUE(form->grab(around).toImage() != without);
     }
 }
 
