@@ -5,8 +5,11 @@ find_program(TINTALO_WINEBOOT wineboot REQUIRED)
 find_program(TINTALO_WINESERVER wineserver REQUIRED)
 
 set(TINTALO_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-# The environment of every wine call: the private 64-bit prefix, no debug chatter.
-set(TINTALO_WINE_ENV WINEPREFIX=${TINTALO_WINEPREFIX} WINEARCH=win64 WINEDEBUG=-all)
+# The environment of every wine call: the private 64-bit prefix, no debug chatter, and a UTF-8
+# locale (wine maps file names to Windows by the locale's character set; a bare environment
+# has none, and names with umlauts would not open).
+set(TINTALO_WINE_ENV WINEPREFIX=${TINTALO_WINEPREFIX} WINEARCH=win64 WINEDEBUG=-all
+    LC_ALL=C.UTF-8)
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TINTALO_WINE_ENV}
         bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${TINTALO_WINE})
@@ -43,7 +46,8 @@ if(TINTALO_BUILD_UID STREQUAL "0" AND TINTALO_SETPRIV)
 endif()
 if(TINTALO_BUILD_UID STREQUAL "0" AND TINTALO_SETPRIV AND user_can_read EQUAL 0)
     set(user_prefix ${CMAKE_BINARY_DIR}/wineprefix-user)
-    set(user_env WINEPREFIX=${user_prefix} WINEARCH=win64 WINEDEBUG=-all HOME=${user_prefix})
+    set(user_env WINEPREFIX=${user_prefix} WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+        HOME=${user_prefix})
     set(TINTALO_WINE_USER_RUN ${CMAKE_COMMAND} -E env ${user_env}
         bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${as_user} ${TINTALO_WINE})
     set(user_stamp ${CMAKE_BINARY_DIR}/wineprefix-user.stamp)

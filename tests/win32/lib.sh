@@ -3,9 +3,6 @@
 # window helpers are those of the Linux end-to-end tests.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 : "${WINEPREFIX:?WINEPREFIX must name the wine prefix of the build folder}"
-# Wine maps file names to Windows by the locale's character set: UTF-8, as on a desktop, even
-# when the test runs without a locale (a bare environment has none).
-export LC_ALL=C.UTF-8
 
 # Starts a private Xvfb for wine once no other wine program of the prefix runs: wine's
 # desktop process, started by the first program, keeps that program's display for all.
