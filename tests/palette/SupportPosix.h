@@ -1,5 +1,5 @@
-// POSIX helpers of the palette tests (included by tests/palette/Support.h): giving up root, private mounts and running a step in
-// a child process.
+// POSIX helpers of the palette tests (included by tests/palette/Support.h): giving up root, private
+// mounts and running a step in a child process.
 #pragma once
 
 #include <fcntl.h>

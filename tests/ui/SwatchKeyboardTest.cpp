@@ -219,7 +219,8 @@ struct PasteCase {
     bool taken;
 };
 
-class KeyboardPasteTest : public SwatchKeyboardTest, public testing::WithParamInterface<PasteCase> {};
+class KeyboardPasteTest : public SwatchKeyboardTest,
+                          public testing::WithParamInterface<PasteCase> {};
 
 TEST_P(KeyboardPasteTest, OnlyAnHtmlCodeOnASwatchThatTakesDrops) {
     const PasteCase& row = GetParam();
