@@ -109,9 +109,7 @@ void Behaviour::ChangePosition(std::string_view bar, int value) {
 
 void Behaviour::ChangeText(std::string_view edit, const std::string& text) {
     // Set even when equal: a front end may place the cursor on every set.
-    const std::string before = surface_.Text(edit);
-    surface_.SetText(edit, text);
-    if (surface_.Text(edit) != before)
+    if (surface_.SetText(edit, text))
         TextChanged(edit);
 }
 

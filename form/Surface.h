@@ -21,9 +21,10 @@ public:
     // A scroll bar's position; setting it clamps to the bar's range.
     virtual int Position(std::string_view bar) const = 0;
     virtual void SetPosition(std::string_view bar, int value) = 0;
-    // An edit's text (UTF-8).
+    // An edit's text (UTF-8). Setting it tells whether the text changed; the edit may place
+    // its cursor anew either way.
     virtual std::string Text(std::string_view edit) const = 0;
-    virtual void SetText(std::string_view edit, const std::string& text) = 0;
+    virtual bool SetText(std::string_view edit, const std::string& text) = 0;
     virtual void SelectAll(std::string_view edit) = 0;
     // A swatch's brush colour.
     virtual core::TColor Color(std::string_view swatch) const = 0;

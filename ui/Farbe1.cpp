@@ -331,9 +331,12 @@ std::string TForm1::Text(std::string_view edit) const {
     return Control<QLineEdit>(edit)->text().toStdString();
 }
 
-void TForm1::SetText(std::string_view edit, const std::string& text) {
+bool TForm1::SetText(std::string_view edit, const std::string& text) {
     const QScopedValueRollback quiet(quiet_, true);
-    Control<QLineEdit>(edit)->setText(Q(text));
+    auto* control = Control<QLineEdit>(edit);
+    const QString before = control->text();
+    control->setText(Q(text));
+    return control->text() != before;
 }
 
 void TForm1::SelectAll(std::string_view edit) {

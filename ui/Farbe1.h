@@ -6,11 +6,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/Color.h"
 #include "form/Behaviour.h"
@@ -116,7 +116,7 @@ private:
     int Position(std::string_view bar) const override;
     void SetPosition(std::string_view bar, int value) override;
     std::string Text(std::string_view edit) const override;
-    void SetText(std::string_view edit, const std::string& text) override;
+    bool SetText(std::string_view edit, const std::string& text) override;
     void SelectAll(std::string_view edit) override;
     core::TColor Color(std::string_view swatch) const override;
     void SetColor(std::string_view swatch, core::TColor colour) override;
@@ -135,7 +135,13 @@ private:
     void ShowError(const std::string& message) override;
 
     std::unique_ptr<core::SystemColors> sys_;
-    std::map<std::string, QWidget*, std::less<>> controls_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, QWidget*, NameHash, std::equal_to<>> controls_;
     std::unique_ptr<form::Behaviour> behaviour_;
     std::unique_ptr<Eyedropper> eyedropper_;
     // Set while the behaviour changes a control: the change's signal runs no handler.

@@ -222,9 +222,13 @@ std::string Front::Text(std::string_view edit) const {
     return Narrow(text);
 }
 
-void Front::SetText(std::string_view edit, const std::string& text) {
-    const Quiet quiet(quiet_);
-    SetWindowTextW(Window(edit), Widen(text).c_str());
+bool Front::SetText(std::string_view edit, const std::string& text) {
+    const std::string before = Text(edit);
+    {
+        const Quiet quiet(quiet_);
+        SetWindowTextW(Window(edit), Widen(text).c_str());
+    }
+    return Text(edit) != before;
 }
 
 void Front::SelectAll(std::string_view edit) {

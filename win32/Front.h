@@ -43,7 +43,7 @@ public:
     int Position(std::string_view bar) const override;
     void SetPosition(std::string_view bar, int value) override;
     std::string Text(std::string_view edit) const override;
-    void SetText(std::string_view edit, const std::string& text) override;
+    bool SetText(std::string_view edit, const std::string& text) override;
     void SelectAll(std::string_view edit) override;
     core::TColor Color(std::string_view swatch) const override;
     void SetColor(std::string_view swatch, core::TColor colour) override;

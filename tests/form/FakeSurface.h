@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/Layout.h"
@@ -65,10 +66,11 @@ public:
         Log("position " + std::string(bar) + " " + std::to_string(b.position));
     }
     std::string Text(std::string_view edit) const override { return FindControl(texts_, edit); }
-    void SetText(std::string_view edit, const std::string& text) override {
-        FindControl(texts_, edit) = text;
+    bool SetText(std::string_view edit, const std::string& text) override {
+        const bool changed = std::exchange(FindControl(texts_, edit), text) != text;
         selected_.erase(std::string(edit));
         Log("text " + std::string(edit) + " " + text);
+        return changed;
     }
     void SelectAll(std::string_view edit) override {
         FindControl(texts_, edit);
