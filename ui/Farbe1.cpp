@@ -14,8 +14,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <stdexcept>

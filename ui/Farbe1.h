@@ -48,6 +48,8 @@ public:
     void setColorFromOutside(core::TColor c);
 
 public slots:
+    // The window's handlers: each runs the behaviour's handler of its name as a Qt handler runs
+    // (a failure inside another handler goes on to it, outside any it is shown).
     void ScrollRot();
     void ScrollGruen();
     void ScrollBlau();
