@@ -38,18 +38,11 @@ copied() {  # the text the copy button puts on the clipboard
     sleep 0.3
     clipboard_text
 }
-box_gone() {
-    local i
-    for i in $(seq 60); do
-        xdotool search --onlyvisible --name '^Korvanet Tintalo$' >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    return 1
-}
-window_gone() {
+# True once no window named by the regex $1 is shown, within 5 s.
+gone() {
     local i
     for i in $(seq 100); do
-        xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
         sleep 0.05
     done
     return 1
@@ -92,7 +85,7 @@ eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 18))
 sleep 0.2
 xdotool click 1
-box_gone || fail "the error box stayed"
+gone '^Korvanet Tintalo$' || fail "the error box stayed"
 # A number again, the edit left: nothing fails.
 click_at "${GREEN_EDIT[@]}"
 xdotool key End BackSpace 0 Tab
@@ -139,7 +132,7 @@ expect_pixel "${FIRST_SWATCH[@]}" "#00FF00" "CFarbe13 after the restart"
 # ends. Windows keeps the text on the clipboard after the program has ended; wine keeps it
 # only while the process lives (about a second longer), then drops the X selection with it.
 click_at "${COPY_AND_CLOSE[@]}"
-window_gone || fail "the window is still shown after copy and close"
+gone '^Korvanet Tintalo' || fail "the window is still shown after copy and close"
 [ "$(clipboard_text)" = "#000000" ] || fail "clipboard after copy and close: '$(clipboard_text)'"
 wait_exit "$APP_PID"
 [ "$STATUS" = 0 ] || fail "tintalo.exe ended with status $STATUS after copy and close"
