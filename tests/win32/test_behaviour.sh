@@ -1,7 +1,7 @@
 # tintalo.exe under wine reacts as the window's behaviour says: the red channel's bar steps and
 # follows its thumb, a channel left empty shows the German error box, a typed HTML code sets
 # the current colour and every notation, the copy button puts the notation shown on the
-# clipboard, the palette list turns the pages, "Speichern" writes the 48 colours into
+# clipboard, the colour list sets system colours and white, the palette list turns the pages, "Speichern" writes the 48 colours into
 # tintalo.ini beside the exe and a restart shows them, and copy-and-close ends the program.
 source "$(dirname "$0")/lib.sh"
 
@@ -17,6 +17,8 @@ CURRENT=(81 48)           # AnzeigeFarbe
 CONTRAST=(266 37)         # AnzeigeFarbePal1: all channels inverted
 FIRST_SWATCH=(24 372)     # CFarbe1, or the first swatch of the page shown
 THIRD_SWATCH=(59 372)     # CFarbe3
+COLOR_LIST=(380 267)      # ColorBox1 (338,256 85x22)
+NONE_SWATCH=(352 267)     # its swatch of "Ohne"
 
 clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 expect_pixel() {  # X Y COLOUR WHAT
@@ -98,11 +100,20 @@ xdotool type --delay 40 336699
 sleep 0.5
 expect_pixel "${CURRENT[@]}" "#336699" "the current colour after typing 336699"
 expect_pixel "${CONTRAST[@]}" "#CC9966" "the inverted contrast colour"
+expect_pixel "${NONE_SWATCH[@]}" "#336699" "the swatch of Ohne (the current colour)"
 [ "$(copied)" = "#336699" ] || fail "the copy button copied '$(clipboard_text)', not #336699"
 choose_item "${NOTATIONS[@]}" 1
 [ "$(copied)" = "RGB(51,102,153)" ] || fail "the RGB notation copied is '$(clipboard_text)'"
 choose_item "${NOTATIONS[@]}" 2
 [ "$(copied)" = '$00996633' ] || fail "the TColor notation copied is '$(clipboard_text)'"
+
+# The colour list: a system colour as wine has it, then "Ohne" for white.
+read -r r g b < <(wine reg query 'HKCU\Control Panel\Colors' /v Scrollbar |
+    tr -d '\r' | awk '$1 == "Scrollbar" {print $3, $4, $5}')
+choose_item "${COLOR_LIST[@]}" 1
+expect_pixel "${CURRENT[@]}" "$(printf '#%02X%02X%02X' "$r" "$g" "$b")" "the current colour after Bildlaufleiste"
+choose_item "${COLOR_LIST[@]}" 0
+expect_pixel "${CURRENT[@]}" "#FFFFFF" "the current colour after Ohne"
 
 # The palette list turns the pages.
 choose_item "${PALETTES[@]}" 1
