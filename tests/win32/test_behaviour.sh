@@ -1,8 +1,9 @@
 # tintalo.exe under wine reacts as the window's behaviour says: the red channel's bar steps and
 # follows its thumb, a channel left empty shows the German error box, a typed HTML code sets
 # the current colour and every notation, the copy button puts the notation shown on the
-# clipboard, the colour list sets system colours and white, the palette list turns the pages, "Speichern" writes the 48 colours into
-# tintalo.ini beside the exe and a restart shows them, and copy-and-close ends the program.
+# clipboard, the colour list sets system colours and white, the palette list turns the pages,
+# "Speichern" writes the 48 colours into tintalo.ini beside the exe and a restart shows them,
+# and copy-and-close ends the program.
 source "$(dirname "$0")/lib.sh"
 
 RED_BAR_Y=115             # ScrollBarRot (38,106 155x19)
