@@ -33,6 +33,8 @@ public:
     Front& operator=(const Front&) = delete;
 
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // For the controls that route their own input (the magnifier, swatch drags, the web
+    // button): their handlers, run through Behaviour().Run.
     form::Behaviour& Behaviour() { return behaviour_; }
     // The window's start: the palettes from the settings file.
     void Start();

@@ -121,6 +121,8 @@ HWND CreateMainWindow(HINSTANCE instance) {
         DestroyWindow(window);
         return nullptr;
     }
+    // Not wired yet: the colour dialog and the web link (Front::SetHooks), the magnifier, swatch
+    // drags and the web button's click, which run the behaviour through front->Behaviour().
     front.release()->Start();
     CentreOnWorkArea(window);
     return window;
