@@ -368,6 +368,12 @@ void Controls::SetDpi(UINT dpi) {
         SetWindowPos(c.window, nullptr, r.left, r.top, r.right - r.left, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        // Three digits fill a channel edit: no margins beyond a pixel (the font set them).
+        if (row.kind == Kind::ChannelEdit) {
+            const WORD margin = static_cast<WORD>(Scale(1));
+            SendMessageW(c.window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                         MAKELPARAM(margin, margin));
+        }
         if (row.kind == Kind::ComboBox || row.kind == Kind::ColorBox) {
             // The closed box as high as its row; the border takes three pixels above and below.
             const int field = r.bottom - r.top - 6;
