@@ -10,13 +10,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "core/Version.h"
@@ -41,12 +41,18 @@ std::uint8_t Low8(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string NameOf(const QWidget* control) {
+    return control ? control->objectName().toStdString() : std::string();
+}
+
 }  // namespace
 
 TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
-    : QWidget(parent),
-      settingsFiles_(std::move(settingsFiles)),
-      sys_(std::make_unique<platform::DesktopSystemColors>()) {
+    : QWidget(parent), sys_(std::make_unique<platform::DesktopSystemColors>()) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(core::kTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -56,6 +62,12 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
 
     BuildControls(*this, MainWindowLayout(), *sys_);
     static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
+    for (const ControlRow& row : MainWindowLayout()) {
+        if (auto* control = findChild<QWidget*>(Q(row.name)))
+            controls_.emplace(row.name, control);
+    }
+    behaviour_ = std::make_unique<form::Behaviour>(static_cast<form::Surface&>(*this),
+                                                   std::move(settingsFiles));
     // The keys change the colour at once: the red channel's bar has the focus at start.
     ScrollBarRot->setFocus(Qt::OtherFocusReason);
 
@@ -75,7 +87,7 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
                                          DragDrop(AnzeigeFarbe, swatch, swatch->brushColor());
                                      });
                                  }});
-    ui::Guard([this] { CFarbenLaden(); });
+    ui::Guard([this] { behaviour_->CFarbenLaden(); });
 }
 
 TForm1::~TForm1() = default;
@@ -120,13 +132,17 @@ Wire On(Control* control, Signal signal, void (TForm1::*handler)(Args...)) {
 }  // namespace
 
 void TForm1::Connect() {
+    // The changes the behaviour makes itself run their handlers inside it.
+    for (QScrollBar* bar :
+         {ScrollBarRot, ScrollBarGruen, ScrollBarBlau, ScrollBarHell, AuswahlMischung}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, name = NameOf(bar)] {
+            Signalled([&] { behaviour_->PositionChanged(name); });
+        });
+    }
+    connect(AnzeigeHTMLVoll, &QLineEdit::textChanged, this, [this, name = NameOf(AnzeigeHTMLVoll)] {
+        Signalled([&] { behaviour_->TextChanged(name); });
+    });
     std::vector<Wire> wiring = {
-        On(ScrollBarRot, &QScrollBar::valueChanged, &TForm1::ScrollRot),
-        On(ScrollBarGruen, &QScrollBar::valueChanged, &TForm1::ScrollGruen),
-        On(ScrollBarBlau, &QScrollBar::valueChanged, &TForm1::ScrollBlau),
-        On(ScrollBarHell, &QScrollBar::valueChanged, &TForm1::ScrollBarHellChange),
-        On(AuswahlMischung, &QScrollBar::valueChanged, &TForm1::AuswahlMischungChange),
-        On(AnzeigeHTMLVoll, &QLineEdit::textChanged, &TForm1::AnzeigeHTMLVollChange),
         On(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change),
         On(ColorBox1, &QComboBox::activated, &TForm1::ColorBox1Change),
         On(ColorBox1, &TColorBox::dropDown, &TForm1::ColorBox1DropDown),
@@ -188,293 +204,219 @@ bool TForm1::DragEvent(QWidget* target, QEvent* event) {
     return true;
 }
 
-namespace {
-
-Drag DragOf(const QWidget* w) {
-    const QVariant role = w ? w->property(kDragProperty) : QVariant();
-    return role.isValid() ? static_cast<Drag>(role.toInt()) : Drag::None;
+void TForm1::Signalled(const std::function<void()>& handler) {
+    if (!quiet_)
+        ui::Guard(handler);
 }
 
-}  // namespace
+// The handlers live in the behaviour; these run them for callers that hold the window, as Qt
+// runs a handler: within another handler a failure goes on to it, outside any it is shown.
+void TForm1::Handle(const std::function<void()>& handler) {
+    ui::Forward([&] { ui::Guard(handler); });
+}
 
 bool TForm1::DragOver(const QWidget* target, const QWidget* source) const {
-    return qobject_cast<const TShape*>(source) && TakesDrops(DragOf(target));
+    return behaviour_->DragOver(NameOf(target), NameOf(source));
 }
 
 void TForm1::DragDrop(QWidget* target, QWidget* source, TColor colour) {
-    if (qobject_cast<TShape*>(source))
-        DropColor(target, colour);
+    Handle([&] { behaviour_->DragDrop(NameOf(target), NameOf(source), colour); });
 }
 
 bool TForm1::PasteColor(QWidget* target, TColor colour) {
-    if (!TakesDrops(DragOf(target)))
-        return false;
-    DropColor(target, colour);
-    return true;
-}
-
-void TForm1::DropColor(QWidget* target, TColor colour) {
-    // Only the controls with drop rules react; the contrast swatches take drops unchanged.
-    const Drag role = DragOf(target);
-    if (!form::ChangesOnDrop(role))
-        return;
-    // A swatch may hold a system-colour reference: what is taken apart, mixed or written
-    // as a code is the colour the swatch shows.
-    const TColor shown = core::ColorToRGB(colour, *sys_);
-    const QString code = QString::fromStdString(core::ColorToHTML(shown));
-    if (auto* shape = qobject_cast<TShape*>(target)) {
-        shape->setBrushColor(shape == AnzeigeFarbe ? shown : colour);
-        if (shape == AnzeigeFarbe)
-            setColorFromOutside(shown);
-        if (shape == Shape6 || shape == Shape22)
-            Gradient();
-        if (shape == Shape3 || shape == Shape4)
-            MixColors();
-        if (shape == Shape23)
-            FarbeGradient->setText(code);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-        edit->setText(code);
-        Shape23->setBrushColor(colour);
-    }
-}
-
-void TForm1::MixColors() {
-    Shape5->setBrushColor(core::MixColors(core::ColorToRGB(Shape4->brushColor(), *sys_),
-                                          core::ColorToRGB(Shape3->brushColor(), *sys_),
-                                          AuswahlMischung->value() & 0xFF));
-}
-
-void TForm1::Gradient() {
-    const std::array<TColor, 15> steps =
-        core::Gradient(core::ColorToRGB(Shape6->brushColor(), *sys_),
-                       core::ColorToRGB(Shape22->brushColor(), *sys_));
-    for (int k = 0; k < 15; ++k)
-        strip[k]->setBrushColor(steps[k]);
-}
-
-void TForm1::AuswahlMischungChange() {
-    MixColors();
+    bool taken = false;
+    Handle([&] { taken = behaviour_->PasteColor(NameOf(target), colour); });
+    return taken;
 }
 
 TColor TForm1::currentColor() const {
-    return AnzeigeFarbe->brushColor();
-}
-
-void TForm1::SetPosition(QScrollBar* bar, int value) {
-    ui::Forward([bar, value] { bar->setValue(value); });
+    return behaviour_->currentColor();
 }
 
 void TForm1::setColorFromOutside(TColor c) {
-    SetPosition(ScrollBarRot, core::GetRValue(c));
-    SetPosition(ScrollBarGruen, core::GetGValue(c));
-    SetPosition(ScrollBarBlau, core::GetBValue(c));
-}
-
-int TForm1::ChannelValue(const QLineEdit* edit) const {
-    try {
-        return core::StrToInt(edit->text().toStdString());
-    } catch (const core::ConversionError&) {
-        // The handler stops here: what it had still to write now lags the channels.
-        displaysStale_ = true;
-        throw;
-    }
-}
-
-TColor TForm1::ChannelColor() const {
-    const int r = ChannelValue(AnzeigeRGBRot);
-    const int g = ChannelValue(AnzeigeRGBGruen);
-    const int b = ChannelValue(AnzeigeRGBBlau);
-    return core::RGB(Low8(r), Low8(g), Low8(b));
+    Handle([&] { behaviour_->setColorFromOutside(c); });
 }
 
 void TForm1::ScrollRot() {
-    Cascade(ScrollBarRot, AnzeigeRGBRot);
+    Handle([&] { behaviour_->ScrollRot(); });
 }
 void TForm1::ScrollGruen() {
-    Cascade(ScrollBarGruen, AnzeigeRGBGruen);
+    Handle([&] { behaviour_->ScrollGruen(); });
 }
 void TForm1::ScrollBlau() {
-    Cascade(ScrollBarBlau, AnzeigeRGBBlau);
+    Handle([&] { behaviour_->ScrollBlau(); });
 }
-
-void TForm1::Cascade(QScrollBar* bar, QLineEdit* edit) {
-    edit->setText(QString::number(bar->value()));
-    const std::string html = core::HTMLNotation(
-        ChannelValue(AnzeigeRGBRot), ChannelValue(AnzeigeRGBGruen), ChannelValue(AnzeigeRGBBlau));
-    ui::Forward([&] { AnzeigeHTMLVoll->setText(QString::fromStdString(html)); });
-    AnzeigeRGBVoll->setText(QString::fromStdString(core::RGBNotation(
-        AnzeigeRGBRot->text().toStdString(), AnzeigeRGBGruen->text().toStdString(),
-        AnzeigeRGBBlau->text().toStdString())));
-    // Qt paints every widget double-buffered; the intermediate colours never flicker.
-    const TColor c = ChannelColor();
-    AnzeigeFarbe->setBrushColor(c);
-    AnzeigeHell->setBrushColor(c);
-    ColorBox1->setNoneColorColor(c);
-    AnzeigeTColor->setText(QString::fromStdString(core::ColorToString(c)));
-    KomplimentaerFarben(c);
-    displaysStale_ = false;
-}
-
-void TForm1::KomplimentaerFarben(TColor c) {
-    const std::array<TColor, 6> colors = core::KomplimentaerFarben(c, *sys_);
-    for (int i = 0; i < 6; ++i)
-        contrastShapes[i]->setBrushColor(colors[i]);
-    for (int i = 0; i < 6; ++i) {
-        contrastEdits[i]->setText(
-            QString::fromStdString(core::ColorToHTML(contrastShapes[i]->brushColor())));
-    }
-}
-
 void TForm1::RGBWertumwandlung() {
-    QLineEdit* edits[] = {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau};
-    QScrollBar* bars[] = {ScrollBarRot, ScrollBarGruen, ScrollBarBlau};
-    // Every channel that holds a number is taken, even when another one does not: a typed
-    // value left beside a bar at another position would become the current colour's channel
-    // at the next cascade, while the bar still showed the old value.
-    std::exception_ptr failure;
-    std::optional<int> values[3];
-    for (int i = 0; i < 3; ++i) {
-        try {
-            values[i] = std::clamp(ChannelValue(edits[i]), 0, 255);
-        } catch (const core::ConversionError&) {
-            failure = failure ? failure : std::current_exception();
-        }
-    }
-    // A clamped value whose bar is already there runs no cascade; the edit would keep showing
-    // the typed number ("300" beside a bar at 255, "007" beside one at 7), and the next cascade
-    // would take its low eight bits.
-    bool rewritten = false;
-    for (int i = 0; i < 3; ++i) {
-        const QString position = QString::number(bars[i]->value());
-        if (values[i] == bars[i]->value() && edits[i]->text() != position) {
-            edits[i]->setText(position);
-            rewritten = true;
-        }
-    }
-    bool moved = false;
-    for (int i = 0; i < 3; ++i) {
-        if (!values[i] || bars[i]->value() == *values[i])
-            continue;
-        moved = true;
-        try {
-            SetPosition(bars[i], *values[i]);
-        } catch (const core::ConversionError&) {
-            failure = failure ? failure : std::current_exception();
-        }
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    // The channels were mended without a change of position: the displays still show what a
-    // cascade made of the typed text, or what they showed when a handler stopped at a channel
-    // text. A moved bar has run the cascade on the mended texts already.
-    if (!moved && (rewritten || displaysStale_))
-        Cascade(ScrollBarBlau, AnzeigeRGBBlau);
+    Handle([&] { behaviour_->RGBWertumwandlung(); });
 }
-
 void TForm1::AnzeigeHTMLVollChange() {
-    const std::string typed = AnzeigeHTMLVoll->text().toStdString();
-    if (core::IsValidHTMLText(typed))
-        setColorFromOutside(core::HTMLToColor(typed, currentColor()));
-    const QString text = AnzeigeHTMLVoll->text();
-    const bool hash = text.startsWith(QLatin1Char('#'));
-    if ((text.size() == 7 && hash) || (text.size() == 6 && !hash))
-        AnzeigeHTMLVoll->selectAll();
+    Handle([&] { behaviour_->AnzeigeHTMLVollChange(); });
+}
+void TForm1::KomplimentaerFarben(TColor c) {
+    Handle([&] { behaviour_->KomplimentaerFarben(c); });
+}
+void TForm1::OeffnenWindowsDialogClick() {
+    Handle([&] { behaviour_->OeffnenWindowsDialogClick(); });
+}
+void TForm1::ColorBox1Change() {
+    Handle([&] { behaviour_->ColorBox1Change(); });
+}
+void TForm1::ColorBox1DropDown() {
+    Handle([&] { behaviour_->ColorBox1DropDown(); });
+}
+void TForm1::ScrollBarHellChange() {
+    Handle([&] { behaviour_->ScrollBarHellChange(); });
+}
+void TForm1::AnzeigeHellMouseDown() {
+    Handle([&] { behaviour_->AnzeigeHellMouseDown(); });
+}
+void TForm1::ComboBox1Change() {
+    Handle([&] { behaviour_->ComboBox1Change(); });
+}
+void TForm1::ZwischenablageClick() {
+    Handle([&] { behaviour_->ZwischenablageClick(); });
+}
+void TForm1::ZwischenablageEndeClick() {
+    Handle([&] { behaviour_->ZwischenablageEndeClick(); });
+}
+void TForm1::Auswahl(QLineEdit* edit) {
+    Handle([&] { behaviour_->Auswahl(NameOf(edit)); });
+}
+void TForm1::MixColors() {
+    Handle([&] { behaviour_->MixColors(); });
+}
+void TForm1::Gradient() {
+    Handle([&] { behaviour_->Gradient(); });
+}
+void TForm1::AuswahlMischungChange() {
+    Handle([&] { behaviour_->AuswahlMischungChange(); });
+}
+void TForm1::PalAuswahlChange() {
+    Handle([&] { behaviour_->PalAuswahlChange(); });
+}
+void TForm1::CFarbenSpeichern() {
+    Handle([&] { behaviour_->CFarbenSpeichern(); });
+}
+void TForm1::WebButtonClick() {
+    Handle([&] { behaviour_->WebButtonClick(); });
 }
 
-void TForm1::OeffnenWindowsDialogClick() {
+QWidget* TForm1::Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    if (found == controls_.end())
+        throw std::logic_error("no control " + std::string(name));
+    return found->second;
+}
+
+template <class T>
+T* TForm1::Control(std::string_view name) const {
+    auto* control = qobject_cast<T*>(Control(name));
+    if (!control)
+        throw std::logic_error("control " + std::string(name) + " is of another kind");
+    return control;
+}
+
+int TForm1::Position(std::string_view bar) const {
+    return Control<QScrollBar>(bar)->value();
+}
+
+void TForm1::SetPosition(std::string_view bar, int value) {
+    const QScopedValueRollback quiet(quiet_, true);
+    Control<QScrollBar>(bar)->setValue(value);
+}
+
+std::string TForm1::Text(std::string_view edit) const {
+    return Control<QLineEdit>(edit)->text().toStdString();
+}
+
+bool TForm1::SetText(std::string_view edit, const std::string& text) {
+    const QScopedValueRollback quiet(quiet_, true);
+    auto* control = Control<QLineEdit>(edit);
+    const QString before = control->text();
+    control->setText(Q(text));
+    return control->text() != before;
+}
+
+void TForm1::SelectAll(std::string_view edit) {
+    Control<QLineEdit>(edit)->selectAll();
+}
+
+TColor TForm1::Color(std::string_view swatch) const {
+    return Control<TShape>(swatch)->brushColor();
+}
+
+void TForm1::SetColor(std::string_view swatch, TColor colour) {
+    Control<TShape>(swatch)->setBrushColor(colour);
+}
+
+void TForm1::SetVisible(std::string_view control, bool visible) {
+    Control(control)->setVisible(visible);
+}
+
+int TForm1::Index(std::string_view control) const {
+    QWidget* w = Control(control);
+    if (auto* pages = qobject_cast<QStackedWidget*>(w))
+        return pages->currentIndex();
+    return Control<QComboBox>(control)->currentIndex();
+}
+
+void TForm1::SetIndex(std::string_view control, int index) {
+    QWidget* w = Control(control);
+    if (auto* pages = qobject_cast<QStackedWidget*>(w)) {
+        pages->setCurrentIndex(index);
+        return;
+    }
+    const QScopedValueRollback quiet(quiet_, true);
+    Control<QComboBox>(control)->setCurrentIndex(index);
+}
+
+int TForm1::Count(std::string_view control) const {
+    QWidget* w = Control(control);
+    if (auto* pages = qobject_cast<QStackedWidget*>(w))
+        return pages->count();
+    return Control<QComboBox>(control)->count();
+}
+
+TColor TForm1::SelectedColor() const {
+    return ColorBox1->selectedColor();
+}
+
+void TForm1::SetNoneColor(TColor colour) {
+    ColorBox1->setNoneColorColor(colour);
+}
+
+void TForm1::SetDroppedWidth(int width) {
+    ColorBox1->setDroppedWidth(width);
+}
+
+void TForm1::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+
+std::optional<TColor> TForm1::ChooseColor(TColor preset) {
     // Built at its first use: it takes as long to build as the rest of the window.
     if (!ColorDialog1) {
         ColorDialog1 = new QColorDialog(this);
         ColorDialog1->setObjectName("ColorDialog1");
         ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
     }
-    TColor chosen = currentColor();
-    ColorDialog1->setCurrentColor(ToQColor(chosen, *sys_));
-    if (ColorDialog1->exec() == QDialog::Accepted) {
-        const QColor q = ColorDialog1->currentColor();
-        chosen = core::RGB(Low8(q.red()), Low8(q.green()), Low8(q.blue()));
-        AnzeigeFarbe->setBrushColor(chosen);
-    }
-    // After a cancel this is the preset colour, so nothing changes.
-    setColorFromOutside(core::ColorToRGB(chosen, *sys_));
+    ColorDialog1->setCurrentColor(ToQColor(preset, *sys_));
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor q = ColorDialog1->currentColor();
+    return core::RGB(Low8(q.red()), Low8(q.green()), Low8(q.blue()));
 }
 
-void TForm1::ColorBox1Change() {
-    setColorFromOutside(core::ColorToRGB(ColorBox1->selectedColor(), *sys_));
-}
-
-void TForm1::ColorBox1DropDown() {
-    ColorBox1->setDroppedWidth(200);
-}
-
-void TForm1::ScrollBarHellChange() {
-    AnzeigeHell->setBrushColor(
-        core::AdjustBrightness(ChannelColor(), ScrollBarHell->value(), *sys_));
-}
-
-void TForm1::AnzeigeHellMouseDown() {
-    const TColor preview = AnzeigeHell->brushColor();
-    SetPosition(ScrollBarHell, 0);
-    setColorFromOutside(preview);
-}
-
-void TForm1::ComboBox1Change() {
-    AnzeigeRGBVoll->hide();
-    AnzeigeHTMLVoll->hide();
-    AnzeigeTColor->hide();
-    VisibleNotation()->show();
-}
-
-QLineEdit* TForm1::VisibleNotation() const {
-    switch (ComboBox1->currentIndex()) {
-        case 0:
-            return AnzeigeHTMLVoll;
-        case 1:
-            return AnzeigeRGBVoll;
-        default:
-            return AnzeigeTColor;
-    }
-}
-
-void TForm1::ZwischenablageClick() {
-    QGuiApplication::clipboard()->setText(VisibleNotation()->text());
-}
-
-void TForm1::ZwischenablageEndeClick() {
-    ZwischenablageClick();
-    close();
-}
-
-void TForm1::Auswahl(QLineEdit* edit) {
-    edit->selectAll();
-}
-
-void TForm1::PalAuswahlChange() {
-    const int index = PalAuswahl->currentIndex();
-    if (index >= 0 && index < Farbpaletten->count())
-        Farbpaletten->setCurrentIndex(index);
-}
-
-void TForm1::CFarbenSpeichern() {
-    palette::Colors colors{};
-    for (int n = 1; n <= palette::kColorCount; ++n)
-        colors[n - 1] = swatches[n - 1]->brushColor();
-    palette::Save(settingsFiles_.save, colors);
-}
-
-void TForm1::WebButtonClick() {
+void TForm1::OpenWebSite() {
     platform::OpenWebSite();
 }
 
-void TForm1::CFarbenLaden() {
-    const palette::Colors colors = palette::Load(settingsFiles_.load);
-    for (int n = 1; n <= palette::kColorCount; ++n)
-        swatches[n - 1]->setBrushColor(colors[n - 1]);
-    KomplimentaerFarben(currentColor());
-    Shape6->setBrushColor(core::clBlack);
-    Gradient();
-    Shape3->setBrushColor(core::clBlack);
-    MixColors();
+void TForm1::Close() {
+    close();
+}
+
+void TForm1::ShowError(const std::string& message) {
+    ui::Report(Q(message));
 }
 
 void TForm1::UseScreen(platform::Screen* screen) {

@@ -1,13 +1,20 @@
-// TForm1: the one window of the program. The three channel scroll bars hold the current
-// colour; a real change of one of them rebuilds every display (the update cascade).
+// TForm1: the one window of the program, the Qt front end of the window's behaviour
+// (form/Behaviour.h): its widgets are the behaviour's surface, their signals run its handlers.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/Color.h"
+#include "form/Behaviour.h"
+#include "form/Surface.h"
 #include "palette/Palette.h"
 #include "ui/Layout.h"
 
@@ -25,7 +32,7 @@ class Screen;
 }
 
 // The controls are the window's own members, by their names (MainWindowControls).
-class TForm1 : public QWidget, private MainWindowControls {
+class TForm1 : public QWidget, private MainWindowControls, private form::Surface {
     Q_OBJECT
 public:
     // The palettes are loaded from settingsFiles.load and saved to settingsFiles.save.
@@ -41,6 +48,8 @@ public:
     void setColorFromOutside(core::TColor c);
 
 public slots:
+    // The window's handlers: each runs the behaviour's handler of its name as a Qt handler runs
+    // (a failure inside another handler goes on to it, outside any it is shown).
     void ScrollRot();
     void ScrollGruen();
     void ScrollBlau();
@@ -95,25 +104,50 @@ private:
     // Places the window, frame included, in the middle of the screen that holds the pointer
     // (the primary screen when no screen does).
     void Centre();
-    void CFarbenLaden();
     void Connect();
-    void Cascade(QScrollBar* bar, QLineEdit* edit);
-    // A channel edit's text as a number; fails with the integer conversion's message.
-    int ChannelValue(const QLineEdit* edit) const;
-    // The three channel edits read as numbers; fails like the integer conversion.
-    core::TColor ChannelColor() const;
-    QLineEdit* VisibleNotation() const;
-    void SetPosition(QScrollBar* bar, int value);
     bool DragEvent(QWidget* target, QEvent* event);
-    // The drop rules for a colour landing on `target`.
-    void DropColor(QWidget* target, core::TColor colour);
+    // Runs a signal's handler, unless the signal comes from a change the behaviour made.
+    void Signalled(const std::function<void()>& handler);
+    // Runs a handler of the behaviour for a caller of the window's members.
+    void Handle(const std::function<void()>& handler);
 
-    palette::SettingsFiles settingsFiles_;
+    // The behaviour's surface: the widgets by their names. Setters emit no handler's signal.
+    QWidget* Control(std::string_view name) const;
+    template <class T>
+    T* Control(std::string_view name) const;
+    int Position(std::string_view bar) const override;
+    void SetPosition(std::string_view bar, int value) override;
+    std::string Text(std::string_view edit) const override;
+    bool SetText(std::string_view edit, const std::string& text) override;
+    void SelectAll(std::string_view edit) override;
+    core::TColor Color(std::string_view swatch) const override;
+    void SetColor(std::string_view swatch, core::TColor colour) override;
+    void SetVisible(std::string_view control, bool visible) override;
+    int Index(std::string_view control) const override;
+    void SetIndex(std::string_view control, int index) override;
+    int Count(std::string_view control) const override;
+    core::TColor SelectedColor() const override;
+    void SetNoneColor(core::TColor colour) override;
+    void SetDroppedWidth(int width) override;
+    const core::SystemColors& Sys() const override { return *sys_; }
+    void SetClipboardText(const std::string& text) override;
+    std::optional<core::TColor> ChooseColor(core::TColor preset) override;
+    void OpenWebSite() override;
+    void Close() override;
+    void ShowError(const std::string& message) override;
+
     std::unique_ptr<core::SystemColors> sys_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, QWidget*, NameHash, std::equal_to<>> controls_;
+    std::unique_ptr<form::Behaviour> behaviour_;
     std::unique_ptr<Eyedropper> eyedropper_;
-    // A handler stopped at a channel text that is no number: some displays lag the channels
-    // until the next complete cascade.
-    mutable bool displaysStale_ = false;
+    // Set while the behaviour changes a control: the change's signal runs no handler.
+    bool quiet_ = false;
     bool centreWithFrame_ = true;
     QColorDialog* ColorDialog1 = nullptr;  // built at the first use
 };

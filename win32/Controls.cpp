@@ -145,6 +145,10 @@ COLORREF ToColorRef(core::TColor colour) {
     return static_cast<COLORREF>(core::ColorToRGB(colour, kDesktop) & 0xFFFFFF);
 }
 
+const core::SystemColors& DesktopSystemColors() {
+    return kDesktop;
+}
+
 Controls::~Controls() {
     for (HFONT font : {font_, bold_, title_}) {
         if (font)
@@ -184,6 +188,24 @@ Controls::Control* Controls::Named(std::string_view name) {
 HWND Controls::Find(std::string_view name) const {
     const Control* c = Named(name);
     return c ? c->window : nullptr;
+}
+
+std::string_view Controls::NameOf(HWND window) const {
+    const Control* c = window ? Of(window) : nullptr;
+    return c ? std::string_view(c->row->name) : std::string_view();
+}
+
+core::TColor Controls::Color(std::string_view name) const {
+    const Control* c = Named(name);
+    return c ? c->colour : core::clDefault;
+}
+
+void Controls::SetNoneColor(core::TColor colour) {
+    if (noneColor_ == colour)
+        return;
+    noneColor_ = colour;
+    if (const Control* box = Named("ColorBox1"); box && box->window)
+        InvalidateRect(box->window, nullptr, FALSE);
 }
 
 void Controls::SetColor(std::string_view name, core::TColor colour) {
@@ -346,6 +368,12 @@ void Controls::SetDpi(UINT dpi) {
         SetWindowPos(c.window, nullptr, r.left, r.top, r.right - r.left, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        // Three digits fill a channel edit: no margins beyond a pixel (the font set them).
+        if (row.kind == Kind::ChannelEdit) {
+            const WORD margin = static_cast<WORD>(Scale(1));
+            SendMessageW(c.window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                         MAKELPARAM(margin, margin));
+        }
         if (row.kind == Kind::ComboBox || row.kind == Kind::ColorBox) {
             // The closed box as high as its row; the border takes three pixels above and below.
             const int field = r.bottom - r.top - 6;
@@ -467,7 +495,7 @@ void Controls::DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const {
     Fill(dc, box, RGB(0, 0, 0));
     RECT inside = box;
     InflateRect(&inside, -std::max(1, Scale(1)), -std::max(1, Scale(1)));
-    Fill(dc, inside, ToColorRef(value == core::clNone ? core::clBlack : value));
+    Fill(dc, inside, ToColorRef(value == core::clNone ? noneColor_ : value));
     wchar_t name[64] = {};
     SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(name));
     RECT text = rect;

@@ -29,8 +29,13 @@ public:
 
     // The control window of the row named `name`; null for rows drawn by their container.
     HWND Find(std::string_view name) const;
+    // The name of the row whose control window is `window`; empty for any other window.
+    std::string_view NameOf(HWND window) const;
     // The colour a swatch shows.
+    core::TColor Color(std::string_view name) const;
     void SetColor(std::string_view name, core::TColor colour);
+    // The colour the colour list's "none" entry shows.
+    void SetNoneColor(core::TColor colour);
 
     // Answers the messages a container (the window, the pages) gets for its controls:
     // painting, owner drawing, control colours. False when the message is not of these.
@@ -69,9 +74,12 @@ private:
     HFONT font_ = nullptr;
     HFONT bold_ = nullptr;
     HFONT title_ = nullptr;
+    core::TColor noneColor_ = core::clBlack;
 };
 
 // The screen colour of a colour value; system-colour references resolved by GetSysColor.
 COLORREF ToColorRef(core::TColor colour);
+// The desktop's system colours, from GetSysColor.
+const core::SystemColors& DesktopSystemColors();
 
 }  // namespace win32

@@ -1,5 +1,6 @@
 // The core's colour functions come before windows.h, whose macros share their names.
 #include "win32/Controls.h"
+#include "win32/Front.h"
 
 #include "win32/MainWindow.h"
 
@@ -7,6 +8,7 @@
 
 #include "core/Version.h"
 #include "form/Layout.h"
+#include "palette/Palette.h"
 #include "win32/Resources.h"
 #include "win32/Text.h"
 
@@ -37,11 +39,23 @@ void CentreOnWorkArea(HWND window) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The front end of the window's behaviour, kept as a property of the window.
+constexpr wchar_t kFrontProperty[] = L"TintaloFront";
+
 Controls* ControlsOf(HWND window) {
     return reinterpret_cast<Controls*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+Front* FrontOf(HWND window) {
+    return static_cast<Front*>(GetPropW(window, kFrontProperty));
+}
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Front* front = FrontOf(window)) {
+        LRESULT result = 0;
+        if (front->HandleMessage(message, wParam, lParam, result))
+            return result;
+    }
     if (Controls* controls = ControlsOf(window)) {
         LRESULT result = 0;
         if (controls->HandleMessage(window, message, wParam, lParam, result))
@@ -60,7 +74,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         }
         case WM_DESTROY:
-            // The controls' fonts and brushes go with the window.
+            // The behaviour, then the controls' fonts and brushes go with the window.
+            delete FrontOf(window);
+            RemovePropW(window, kFrontProperty);
             delete ControlsOf(window);
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             PostQuitMessage(0);
@@ -100,7 +116,14 @@ HWND CreateMainWindow(HINSTANCE instance) {
         DestroyWindow(window);
         return nullptr;
     }
-    controls.release();
+    auto front = std::make_unique<Front>(window, *controls.release(), palette::SettingsPath());
+    if (!SetPropW(window, kFrontProperty, front.get())) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    // Not wired yet: the colour dialog and the web link (Front::SetHooks), the magnifier, swatch
+    // drags and the web button's click, which run the behaviour through front->Behaviour().
+    front.release()->Start();
     CentreOnWorkArea(window);
     return window;
 }

@@ -7,5 +7,6 @@
 namespace win32 {
 
 std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
 
 }  // namespace win32

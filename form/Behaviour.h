@@ -1,0 +1,99 @@
+// The main window's behaviour, written once for both front ends: the update cascade and the
+// handlers of the window, the drop rules, the mixer and the gradient, the clipboard buttons
+// and the palettes. Works on a Surface; knows no toolkit.
+//
+// Handlers run synchronously and re-entrantly: a handler that sets a scroll bar or the HTML
+// edit runs its change handler at once, and only when the position or text really changed.
+// A handler that fails throws; the failure stops it and every handler that called it, and
+// the front end's boundary (Run) shows it once.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/Color.h"
+#include "form/Layout.h"
+#include "form/Surface.h"
+#include "palette/Palette.h"
+
+namespace form {
+
+class Behaviour {
+public:
+    // The palettes are loaded from settingsFiles.load and saved to settingsFiles.save.
+    Behaviour(Surface& surface, palette::SettingsFiles settingsFiles);
+
+    // Runs a handler for the front end: a failure is shown with Surface::ShowError, once.
+    // Never throws.
+    void Run(const std::function<void()>& handler) noexcept;
+
+    // The user changed a scroll bar's position or an edit's text: runs its change handler.
+    void PositionChanged(std::string_view bar);
+    void TextChanged(std::string_view edit);
+    // Sets a scroll bar (clamped to its range) and runs its change handler on a real change.
+    void ChangePosition(std::string_view bar, int value);
+    // Sets an edit's text and runs its change handler on a real change.
+    void ChangeText(std::string_view edit, const std::string& text);
+
+    // The brush colour of AnzeigeFarbe.
+    core::TColor currentColor() const;
+    // Sets ScrollBarRot, ScrollBarGruen and ScrollBarBlau to the channels of c, in this order.
+    void setColorFromOutside(core::TColor c);
+
+    void ScrollRot();
+    void ScrollGruen();
+    void ScrollBlau();
+    // Leaving a channel edit: takes the typed channels (clamped to 0..255).
+    void RGBWertumwandlung();
+    void AnzeigeHTMLVollChange();
+    void KomplimentaerFarben(core::TColor c);
+    void OeffnenWindowsDialogClick();
+    void ColorBox1Change();
+    void ColorBox1DropDown();
+    void ScrollBarHellChange();
+    void AnzeigeHellMouseDown();
+    void ComboBox1Change();
+    void ZwischenablageClick();
+    void ZwischenablageEndeClick();
+    // A click in a display edit selects its text.
+    void Auswahl(std::string_view edit);
+    // Whether `target` takes a drag from `source` (empty: not a control of this window):
+    // exactly when the source is a swatch and the target is a drop target.
+    bool DragOver(std::string_view target, std::string_view source) const;
+    // The drop of `colour` (the source's brush colour) from `source` on `target`.
+    void DragDrop(std::string_view target, std::string_view source, core::TColor colour);
+    // An HTML code pasted on `target` lands as a dragged swatch of that colour would; false
+    // when the target takes no drops.
+    bool PasteColor(std::string_view target, core::TColor colour);
+    // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
+    void MixColors();
+    // Shape7..Shape21 := the steps from Shape6 to Shape22.
+    void Gradient();
+    void AuswahlMischungChange();
+    void PalAuswahlChange();
+    // At start: the palettes from the settings file, the derived swatches computed once.
+    void CFarbenLaden();
+    void CFarbenSpeichern();
+    void WebButtonClick();
+
+private:
+    const ControlRow* Row(std::string_view name) const;
+    void Cascade(std::string_view bar, std::string_view edit);
+    // A channel edit's text as a number; fails with the integer conversion's message.
+    int ChannelValue(std::string_view edit);
+    // The three channel edits read as numbers; fails like the integer conversion.
+    core::TColor ChannelColor();
+    std::string_view VisibleNotation() const;
+    void DropColor(std::string_view target, core::TColor colour);
+
+    Surface& surface_;
+    palette::SettingsFiles settingsFiles_;
+    std::map<std::string, const ControlRow*, std::less<>> rows_;
+    // A handler stopped at a channel text that is no number: some displays lag the channels
+    // until the next complete cascade.
+    bool displaysStale_ = false;
+};
+
+}  // namespace form

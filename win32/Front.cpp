@@ -1,0 +1,371 @@
+#include "win32/Front.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Version.h"
+#include "win32/Text.h"
+
+namespace win32 {
+namespace {
+
+// The window's own messages: a channel edit was left; the next error box may open.
+constexpr UINT kEditLeft = WM_APP + 1;
+constexpr UINT kShowError = WM_APP + 2;
+constexpr UINT_PTR kErrorTimer = 1;
+
+// The edits whose text a click selects.
+bool IsDisplayEdit(const form::ControlRow& row) {
+    return row.name == "AnzeigeHTMLVoll" || row.name == "AnzeigeRGBVoll" ||
+           row.name == "AnzeigeTColor" || row.name == "FarbeGradient" ||
+           row.name.starts_with("FarbePal");
+}
+
+bool MouseButtonHeld() {
+    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+        if (GetAsyncKeyState(button) & 0x8000)
+            return true;
+    }
+    return false;
+}
+
+// Sets a flag for the lifetime of the object.
+class Quiet {
+public:
+    explicit Quiet(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+    ~Quiet() { flag_ = before_; }
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+}  // namespace
+
+Front::Front(HWND window, Controls& controls, palette::SettingsFiles settingsFiles)
+    : window_(window), controls_(controls), behaviour_(*this, std::move(settingsFiles)) {
+    for (const form::ControlRow& row : form::MainWindowLayout()) {
+        if (row.kind == form::Kind::Page && row.parent == "Farbpaletten")
+            pages_.push_back(row.name);
+        if (IsDisplayEdit(row)) {
+            if (HWND edit = controls_.Find(row.name))
+                SetWindowSubclass(edit, ClickSelects, 1, reinterpret_cast<DWORD_PTR>(this));
+        }
+    }
+}
+
+void Front::Start() {
+    behaviour_.Run([this] { behaviour_.CFarbenLaden(); });
+}
+
+HWND Front::Window(std::string_view name) const {
+    HWND w = controls_.Find(name);
+    if (!w)
+        throw std::logic_error("no control window " + std::string(name));
+    return w;
+}
+
+bool Front::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_HSCROLL:
+            if (!lParam)
+                return false;
+            Scrolled(reinterpret_cast<HWND>(lParam), LOWORD(wParam));
+            break;
+        case WM_COMMAND:
+            if (!lParam)
+                return false;
+            Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            break;
+        case kEditLeft:
+            // Left for another control of the window, not for another window (an error box).
+            if (HWND focus = GetFocus(); focus && IsChild(window_, focus))
+                behaviour_.Run([this] { behaviour_.RGBWertumwandlung(); });
+            break;
+        case kShowError:
+            ShowNextError();
+            break;
+        case WM_TIMER:
+            if (wParam != kErrorTimer)
+                return false;
+            KillTimer(window_, kErrorTimer);
+            ShowNextError();
+            break;
+        default:
+            return false;
+    }
+    result = 0;
+    return true;
+}
+
+void Front::Scrolled(HWND bar, int request) {
+    const std::string name(controls_.NameOf(bar));
+    const form::ControlRow* row = form::FindRow(form::MainWindowLayout(), name);
+    if (!row || request == SB_ENDSCROLL)
+        return;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_RANGE | SIF_TRACKPOS;
+    GetScrollInfo(bar, SB_CTL, &info);
+    int position = info.nPos;
+    switch (request) {
+        case SB_LINELEFT:
+            position -= 1;
+            break;
+        case SB_LINERIGHT:
+            position += 1;
+            break;
+        case SB_PAGELEFT:
+            position -= row->largeStep;
+            break;
+        case SB_PAGERIGHT:
+            position += row->largeStep;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        case SB_LEFT:
+            position = info.nMin;
+            break;
+        case SB_RIGHT:
+            position = info.nMax;
+            break;
+        default:
+            return;
+    }
+    behaviour_.Run([&] { behaviour_.ChangePosition(name, position); });
+}
+
+void Front::Command(HWND control, int notification) {
+    const std::string name(controls_.NameOf(control));
+    if (name.empty())
+        return;
+    const form::ControlRow* row = form::FindRow(form::MainWindowLayout(), name);
+    using Handler = void (form::Behaviour::*)();
+    Handler handler = nullptr;
+    switch (notification) {
+        case EN_CHANGE:
+            if (!quiet_)
+                behaviour_.Run([&] { behaviour_.TextChanged(name); });
+            return;
+        case EN_KILLFOCUS:
+            // Where the focus goes is known once it is there.
+            if (row->kind == form::Kind::ChannelEdit)
+                PostMessageW(window_, kEditLeft, 0, 0);
+            return;
+        case CBN_SELCHANGE:
+            handler = name == "ComboBox1"    ? &form::Behaviour::ComboBox1Change
+                      : name == "ColorBox1"  ? &form::Behaviour::ColorBox1Change
+                      : name == "PalAuswahl" ? &form::Behaviour::PalAuswahlChange
+                                             : nullptr;
+            break;
+        case CBN_DROPDOWN:
+            handler = name == "ColorBox1" ? &form::Behaviour::ColorBox1DropDown : nullptr;
+            break;
+        case BN_CLICKED:
+            // Also STN_CLICKED: a click on a swatch.
+            handler = name == "Zwischenablage"         ? &form::Behaviour::ZwischenablageClick
+                      : name == "ZwischenablageEnde"   ? &form::Behaviour::ZwischenablageEndeClick
+                      : name == "OeffnenWindowsDialog" ? &form::Behaviour::OeffnenWindowsDialogClick
+                      : name == "Button1"              ? &form::Behaviour::CFarbenSpeichern
+                      : name == "AnzeigeHell"          ? &form::Behaviour::AnzeigeHellMouseDown
+                                                       : nullptr;
+            break;
+        default:
+            break;
+    }
+    if (handler)
+        behaviour_.Run([&] { (behaviour_.*handler)(); });
+}
+
+LRESULT CALLBACK Front::ClickSelects(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR data) {
+    const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+    if (message == WM_LBUTTONUP) {
+        auto* front = reinterpret_cast<Front*>(data);
+        const std::string name(front->controls_.NameOf(edit));
+        front->behaviour_.Run([&] { front->behaviour_.Auswahl(name); });
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(edit, ClickSelects, id);
+    }
+    return result;
+}
+
+int Front::Position(std::string_view bar) const {
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(Window(bar), SB_CTL, &info);
+    return info.nPos;
+}
+
+void Front::SetPosition(std::string_view bar, int value) {
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    info.nPos = value;
+    // Windows clamps the position to the range.
+    SetScrollInfo(Window(bar), SB_CTL, &info, TRUE);
+}
+
+std::string Front::Text(std::string_view edit) const {
+    HWND w = Window(edit);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+bool Front::SetText(std::string_view edit, const std::string& text) {
+    const std::string before = Text(edit);
+    {
+        const Quiet quiet(quiet_);
+        SetWindowTextW(Window(edit), Widen(text).c_str());
+    }
+    return Text(edit) != before;
+}
+
+void Front::SelectAll(std::string_view edit) {
+    SendMessageW(Window(edit), EM_SETSEL, 0, -1);
+}
+
+core::TColor Front::Color(std::string_view swatch) const {
+    return controls_.Color(swatch);
+}
+
+void Front::SetColor(std::string_view swatch, core::TColor colour) {
+    controls_.SetColor(swatch, colour);
+}
+
+void Front::SetVisible(std::string_view control, bool visible) {
+    ShowWindow(Window(control), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+int Front::Index(std::string_view control) const {
+    if (control == "Farbpaletten") {
+        const auto shown =
+            std::find_if(pages_.begin(), pages_.end(),
+                         [this](const std::string& page) { return IsWindowVisible(Window(page)); });
+        return shown == pages_.end() ? -1 : static_cast<int>(shown - pages_.begin());
+    }
+    return static_cast<int>(SendMessageW(Window(control), CB_GETCURSEL, 0, 0));
+}
+
+void Front::SetIndex(std::string_view control, int index) {
+    if (control == "Farbpaletten") {
+        for (std::size_t k = 0; k < pages_.size(); ++k)
+            ShowWindow(Window(pages_[k]), static_cast<int>(k) == index ? SW_SHOWNA : SW_HIDE);
+        return;
+    }
+    SendMessageW(Window(control), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+int Front::Count(std::string_view control) const {
+    if (control == "Farbpaletten")
+        return static_cast<int>(pages_.size());
+    return static_cast<int>(SendMessageW(Window(control), CB_GETCOUNT, 0, 0));
+}
+
+core::TColor Front::SelectedColor() const {
+    HWND box = Window("ColorBox1");
+    const LRESULT index = SendMessageW(box, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return core::clNone;
+    return static_cast<core::TColor>(
+        SendMessageW(box, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+
+void Front::SetNoneColor(core::TColor colour) {
+    controls_.SetNoneColor(colour);
+}
+
+void Front::SetDroppedWidth(int width) {
+    const int scaled =
+        MulDiv(width, static_cast<int>(GetDpiForWindow(window_)), USER_DEFAULT_SCREEN_DPI);
+    SendMessageW(Window("ColorBox1"), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(scaled), 0);
+}
+
+const core::SystemColors& Front::Sys() const {
+    return DesktopSystemColors();
+}
+
+void Front::SetClipboardText(const std::string& text) {
+    const std::wstring wide = Widen(text);
+    // Another program may hold the clipboard for a moment.
+    bool open = false;
+    for (int attempt = 0; attempt < 10 && !open; ++attempt) {
+        open = OpenClipboard(window_) != 0;
+        if (!open)
+            Sleep(20);
+    }
+    if (!open)
+        throw std::runtime_error("Zwischenablage kann nicht geöffnet werden");
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool placed = false;
+    if (memory) {
+        if (void* target = GlobalLock(memory)) {
+            std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t*>(target));
+            GlobalUnlock(memory);
+            placed = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory);
+        }
+    }
+    CloseClipboard();
+    if (!placed) {
+        // The clipboard did not take the memory: it is still ours.
+        if (memory)
+            GlobalFree(memory);
+        throw std::runtime_error("Der Text konnte nicht in die Zwischenablage gelegt werden");
+    }
+}
+
+std::optional<core::TColor> Front::ChooseColor(core::TColor preset) {
+    // The colour dialog comes with its glue; until then it counts as cancelled.
+    return hooks_.chooseColor ? hooks_.chooseColor(preset) : std::nullopt;
+}
+
+void Front::OpenWebSite() {
+    // The web link comes with its glue.
+    if (hooks_.openWebSite)
+        hooks_.openWebSite();
+}
+
+void Front::Close() {
+    // After the handler: the window and its controls go with it.
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+// One box at a time, opened from the message loop once no mouse button is held (a box opened
+// while a scroll bar is held would take the release); a message on screen or waiting is not
+// repeated.
+void Front::ShowError(const std::string& message) {
+    if (message == showingError_ ||
+        std::find(waitingErrors_.begin(), waitingErrors_.end(), message) != waitingErrors_.end())
+        return;
+    waitingErrors_.push_back(message);
+    PostMessageW(window_, kShowError, 0, 0);
+}
+
+void Front::ShowNextError() {
+    if (!showingError_.empty() || waitingErrors_.empty())
+        return;
+    if (MouseButtonHeld()) {
+        SetTimer(window_, kErrorTimer, 50, nullptr);
+        return;
+    }
+    showingError_ = waitingErrors_.front();
+    waitingErrors_.pop_front();
+    MessageBoxW(window_, Widen(showingError_).c_str(), Widen(core::kProductName).c_str(),
+                MB_ICONERROR | MB_OK);
+    showingError_.clear();
+    if (!waitingErrors_.empty())
+        PostMessageW(window_, kShowError, 0, 0);
+}
+
+}  // namespace win32
