@@ -195,6 +195,11 @@ void Controls::SetColor(std::string_view name, core::TColor colour) {
         InvalidateRect(c->window, nullptr, FALSE);
 }
 
+core::TColor Controls::Color(std::string_view name) const {
+    const Control* c = Named(name);
+    return c ? c->colour : core::clDefault;
+}
+
 bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UINT dpi) {
     window_ = window;
     rows_ = &rows;

@@ -31,6 +31,7 @@ public:
     HWND Find(std::string_view name) const;
     // The colour a swatch shows.
     void SetColor(std::string_view name, core::TColor colour);
+    core::TColor Color(std::string_view name) const;
 
     // Answers the messages a container (the window, the pages) gets for its controls:
     // painting, owner drawing, control colours. False when the message is not of these.

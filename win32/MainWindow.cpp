@@ -7,6 +7,7 @@
 
 #include "core/Version.h"
 #include "form/Layout.h"
+#include "win32/Platform.h"
 #include "win32/Resources.h"
 #include "win32/Text.h"
 
@@ -95,7 +96,9 @@ HWND CreateMainWindow(HINSTANCE instance) {
         return nullptr;
     auto controls = std::make_unique<Controls>();
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controls.get()));
-    if (!controls->Create(window, form::MainWindowLayout(), GetDpiForWindow(window))) {
+    const std::vector<form::ControlRow>& rows = form::MainWindowLayout();
+    if (!controls->Create(window, rows, GetDpiForWindow(window)) ||
+        !AttachPlatform(window, rows, *controls)) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         DestroyWindow(window);
         return nullptr;

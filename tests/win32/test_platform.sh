@@ -1,0 +1,88 @@
+# tintalo.exe under wine, the pieces that reach the desktop: the eyedropper over the desktop
+# (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
+# pick).
+source "$(dirname "$0")/lib.sh"
+
+DESKTOP='#2252C1'
+ZOOM_CENTRE=(195 48)  # JvZoom1 at 171,26, 49 x 44
+ZOOM_BLOCK=(175 30)   # a magnified block away from the cross
+SWATCH=(80 48)        # AnzeigeFarbe at 8,25, 146 x 46
+
+expect_colour() {  # what, got, want
+    [ "$2" = "$3" ] || fail "$1: got ${2:-nothing}, want $3"
+}
+
+# Presses the left button on the magnifier and moves the pointer to root $1,$2.
+pick_to() {
+    xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mousemove $((($1 + 400) / 2)) $((($2 + 400) / 2))
+    sleep 0.1
+    xdotool mousemove "$1" "$2"
+    sleep 0.4
+}
+
+start_wine_display
+set_dpi 96
+xsetroot -solid "$DESKTOP"
+read -r r g b < <(wine reg query 'HKCU\Control Panel\Colors' /v ButtonFace |
+    tr -d '\r' | awk '$1 == "ButtonFace" {print $3, $4, $5}')
+button_face=$(printf '#%02X%02X%02X' "$r" "$g" "$b")
+start_app
+# Without a window manager X gives the keys to the window under the pointer until wine sets
+# the keyboard focus, as a click into an edit does: then the keys of a pick reach wine.
+click_at 60 267
+
+echo "## the eyedropper"
+expect_colour "magnifier before any pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$button_face"
+pick_to 30 40
+expect_colour "swatch over the desktop during the pick" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "magnifier during the pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$DESKTOP"
+xdotool mouseup 1
+sleep 0.3
+expect_colour "swatch after the release" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "magnifier after the pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$DESKTOP"
+
+# Arrows move the pointer by a pixel, by ten with Shift; Escape shows the colour before the
+# pick again. Without a window manager X gives the keys to the window under the pointer, so
+# these picks stay over the window: over the red channel's swatch (8,105 26 x 20) and the
+# green one below it (8,129).
+xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}"
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+xdotool mousemove --window "$WIN" 21 121
+sleep 0.4
+expect_colour "swatch over the red channel" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+eval "$(xdotool getmouselocation --shell)"
+start="$X,$Y"
+xdotool key Right
+xdotool key shift+Down
+sleep 0.4
+expect_colour "swatch after Right and Shift+Down" "$(window_pixel "${SWATCH[@]}")" '#008000'
+eval "$(xdotool getmouselocation --shell)"
+[ "$X,$Y" = "$((${start%,*} + 1)),$((${start#*,} + 10))" ] ||
+    fail "pointer at $X,$Y after Right and Shift+Down from $start"
+xdotool key Escape
+sleep 0.3
+expect_colour "swatch after Escape" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+xdotool mouseup 1
+sleep 0.3
+expect_colour "swatch after the release that followed Escape" "$(window_pixel "${SWATCH[@]}")" \
+    "$DESKTOP"
+
+# A right press starts no pick.
+xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}" mousedown 3
+sleep 0.2
+xdotool mousemove 30 40
+sleep 0.3
+xdotool mouseup 3
+sleep 0.3
+expect_colour "swatch after a right press" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+
+close_app
+wait_exit "$APP_PID"
+[ "$STATUS" = 0 ] || fail "tintalo.exe ended with status $STATUS"
+echo "PASS"

@@ -1,0 +1,127 @@
+// The core's colour functions come before windows.h, whose macros share their names.
+#include "win32/Controls.h"
+
+#include "win32/Platform.h"
+
+#include <commctrl.h>
+
+#include <memory>
+
+#include "win32/Eyedropper.h"
+#include "win32/Magnifier.h"
+
+namespace win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x504C;  // "PL"
+constexpr char kCurrent[] = "AnzeigeFarbe";
+
+class Platform {
+public:
+    Platform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
+
+    HWND window_;
+    const std::vector<form::ControlRow>& rows_;
+    Controls& controls_;
+    std::unique_ptr<Magnifier> magnifier_;
+    std::unique_ptr<Eyedropper> eyedropper_;
+    HHOOK keys_ = nullptr;
+
+    // The keyboard hook has no data of its own: the one window's platform.
+    static Platform* hooked_;
+};
+
+Platform* Platform::hooked_ = nullptr;
+
+Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls)
+    : window_(window), rows_(rows), controls_(controls) {
+    magnifier_ = std::make_unique<Magnifier>(
+        controls.Find("JvZoom1"),
+        Magnifier::Hooks{.press = [this](UINT message) { eyedropper_->Press(message); },
+                         .keyDown = [this] { eyedropper_->PressKey(); }});
+    eyedropper_ = std::make_unique<Eyedropper>(
+        window, *magnifier_,
+        Eyedropper::Hooks{
+            .setSwatch = [this](core::TColor c) { controls_.SetColor(kCurrent, c); },
+            .setColor = [this](core::TColor c) { controls_.SetColor(kCurrent, c); },
+            .currentColor = [this] { return controls_.Color(kCurrent); },
+        });
+    SetWindowSubclass(window_, WindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    hooked_ = this;
+    keys_ = SetWindowsHookExW(WH_KEYBOARD, KeyHook, nullptr, GetCurrentThreadId());
+}
+
+Platform::~Platform() {
+    if (keys_)
+        UnhookWindowsHookEx(keys_);
+    hooked_ = nullptr;
+    RemoveWindowSubclass(window_, WindowProc, kSubclassId);
+}
+
+LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<Platform*>(data);
+    Eyedropper& eyedropper = *self->eyedropper_;
+    switch (message) {
+        case WM_MOUSEMOVE:
+            eyedropper.Move((wParam & MK_LBUTTON) != 0);
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            eyedropper.Release();
+            break;
+        case WM_SETCURSOR:
+            if (eyedropper.Picking())
+                return TRUE;
+            break;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window)
+                eyedropper.CaptureLost();
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE)
+                eyedropper.CaptureLost();
+            break;
+        case WM_DESTROY: {
+            // The pieces go before the controls they use.
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            delete self;
+            return result;
+        }
+        default:
+            break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// During a pick the keys belong to it; no control sees them.
+LRESULT CALLBACK Platform::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
+    Platform* self = hooked_;
+    if (code < 0 || !self || !self->eyedropper_->Picking())
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    const bool down = (lParam & 0x80000000) == 0;
+    if (code == HC_ACTION && down) {
+        self->eyedropper_->Key(static_cast<UINT>(wParam), GetKeyState(VK_SHIFT) < 0);
+    }
+    return 1;
+}
+
+}  // namespace
+
+bool AttachPlatform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls) {
+    if (!controls.Find("JvZoom1"))
+        return false;
+    new Platform(window, rows, controls);  // deletes itself with the window
+    return true;
+}
+
+}  // namespace win32

@@ -1,0 +1,19 @@
+// Connects the window's platform pieces to its controls: the eyedropper and its magnifier.
+// For now its results go straight onto the swatch.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "form/Layout.h"
+
+namespace win32 {
+
+class Controls;
+
+// Routes the messages of `window` and of its controls made from `rows` to the pieces; they
+// end with the window. False when Windows refuses.
+bool AttachPlatform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls);
+
+}  // namespace win32
