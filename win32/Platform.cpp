@@ -6,9 +6,11 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <string>
 
 #include "win32/Eyedropper.h"
 #include "win32/Magnifier.h"
+#include "win32/SwatchDrag.h"
 
 namespace win32 {
 namespace {
@@ -27,12 +29,14 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR self);
     static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
+    void Dropped(const std::string& target, core::TColor colour);
 
     HWND window_;
     const std::vector<form::ControlRow>& rows_;
     Controls& controls_;
     std::unique_ptr<Magnifier> magnifier_;
     std::unique_ptr<Eyedropper> eyedropper_;
+    std::unique_ptr<SwatchDrag> drag_;
     HHOOK keys_ = nullptr;
 
     // The keyboard hook has no data of its own: the one window's platform.
@@ -54,6 +58,10 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
             .setColor = [this](core::TColor c) { controls_.SetColor(kCurrent, c); },
             .currentColor = [this] { return controls_.Color(kCurrent); },
         });
+    drag_ = std::make_unique<SwatchDrag>(
+        rows, controls, [this](const std::string& target, const std::string&, core::TColor colour) {
+            Dropped(target, colour);
+        });
     SetWindowSubclass(window_, WindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     hooked_ = this;
     keys_ = SetWindowsHookExW(WH_KEYBOARD, KeyHook, nullptr, GetCurrentThreadId());
@@ -64,6 +72,12 @@ Platform::~Platform() {
         UnhookWindowsHookEx(keys_);
     hooked_ = nullptr;
     RemoveWindowSubclass(window_, WindowProc, kSubclassId);
+}
+
+void Platform::Dropped(const std::string& target, core::TColor colour) {
+    const form::ControlRow* row = form::FindRow(rows_, target);
+    if (row && row->kind == form::Kind::Shape && form::ChangesOnDrop(row->drag))
+        controls_.SetColor(target, colour);
 }
 
 LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -88,8 +102,10 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
                 eyedropper.CaptureLost();
             break;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE)
+            if (LOWORD(wParam) == WA_INACTIVE) {
                 eyedropper.CaptureLost();
+                self->drag_->Cancel();
+            }
             break;
         case WM_DESTROY: {
             // The pieces go before the controls they use.
@@ -103,14 +119,19 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-// During a pick the keys belong to it; no control sees them.
+// During a pick or a drag the keys belong to it; no control sees them.
 LRESULT CALLBACK Platform::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
     Platform* self = hooked_;
-    if (code < 0 || !self || !self->eyedropper_->Picking())
+    if (code < 0 || !self || !(self->eyedropper_->Picking() || self->drag_->Dragging()))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     const bool down = (lParam & 0x80000000) == 0;
     if (code == HC_ACTION && down) {
-        self->eyedropper_->Key(static_cast<UINT>(wParam), GetKeyState(VK_SHIFT) < 0);
+        const auto key = static_cast<UINT>(wParam);
+        if (self->eyedropper_->Picking()) {
+            self->eyedropper_->Key(key, GetKeyState(VK_SHIFT) < 0);
+        } else if (key == VK_ESCAPE) {
+            self->drag_->Cancel();
+        }
     }
     return 1;
 }

@@ -1,5 +1,5 @@
-// Connects the window's platform pieces to its controls: the eyedropper and its magnifier.
-// For now its results go straight onto the swatch.
+// Connects the window's platform pieces to its controls: the eyedropper and its magnifier,
+// dragging colours between swatches. For now their results go straight onto the swatches.
 #pragma once
 
 #include <windows.h>

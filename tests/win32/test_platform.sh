@@ -1,6 +1,6 @@
 # tintalo.exe under wine, the pieces that reach the desktop: the eyedropper over the desktop
 # (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
-# pick).
+# pick), dragging swatches onto each other.
 source "$(dirname "$0")/lib.sh"
 
 DESKTOP='#2252C1'
@@ -81,6 +81,23 @@ sleep 0.3
 xdotool mouseup 3
 sleep 0.3
 expect_colour "swatch after a right press" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+
+echo "## dragging swatches"
+# The current colour onto the first scratch swatch, a palette swatch (black) onto the current
+# colour, the scratch swatch onto the strip, which refuses drops.
+drag_from_to "${SWATCH[@]}" 453 36
+expect_colour "scratch swatch after a drop" "$(window_pixel 453 36)" "$DESKTOP"
+drag_from_to 24 372 "${SWATCH[@]}"
+expect_colour "current colour after a drop" "$(window_pixel "${SWATCH[@]}")" '#000000'
+strip=$(window_pixel 135 320)
+drag_from_to 453 36 135 320
+expect_colour "strip after a refused drop" "$(window_pixel 135 320)" "$strip"
+drag_from_to 453 36 "${SWATCH[@]}"
+expect_colour "current colour from the scratch swatch" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+# A click on a swatch is no drag.
+click_at 24 372
+expect_colour "current colour after a click on a palette swatch" \
+    "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 
 close_app
 wait_exit "$APP_PID"
