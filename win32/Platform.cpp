@@ -6,10 +6,12 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "win32/Eyedropper.h"
 #include "win32/Magnifier.h"
+#include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
 
 namespace win32 {
@@ -28,12 +30,17 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK WebButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
     static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
     void Dropped(const std::string& target, core::TColor colour);
+    void ChooseFromDialog();
 
     HWND window_;
     const std::vector<form::ControlRow>& rows_;
     Controls& controls_;
+    HWND webButton_;
+    HWND dialogButton_;
     std::unique_ptr<Magnifier> magnifier_;
     std::unique_ptr<Eyedropper> eyedropper_;
     std::unique_ptr<SwatchDrag> drag_;
@@ -46,7 +53,11 @@ private:
 Platform* Platform::hooked_ = nullptr;
 
 Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls)
-    : window_(window), rows_(rows), controls_(controls) {
+    : window_(window),
+      rows_(rows),
+      controls_(controls),
+      webButton_(controls.Find("WebButton")),
+      dialogButton_(controls.Find("OeffnenWindowsDialog")) {
     magnifier_ = std::make_unique<Magnifier>(
         controls.Find("JvZoom1"),
         Magnifier::Hooks{.press = [this](UINT message) { eyedropper_->Press(message); },
@@ -63,6 +74,9 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
             Dropped(target, colour);
         });
     SetWindowSubclass(window_, WindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (webButton_)
+        SetWindowSubclass(webButton_, WebButtonProc, kSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this));
     hooked_ = this;
     keys_ = SetWindowsHookExW(WH_KEYBOARD, KeyHook, nullptr, GetCurrentThreadId());
 }
@@ -71,6 +85,8 @@ Platform::~Platform() {
     if (keys_)
         UnhookWindowsHookEx(keys_);
     hooked_ = nullptr;
+    if (webButton_)
+        RemoveWindowSubclass(webButton_, WebButtonProc, kSubclassId);
     RemoveWindowSubclass(window_, WindowProc, kSubclassId);
 }
 
@@ -78,6 +94,11 @@ void Platform::Dropped(const std::string& target, core::TColor colour) {
     const form::ControlRow* row = form::FindRow(rows_, target);
     if (row && row->kind == form::Kind::Shape && form::ChangesOnDrop(row->drag))
         controls_.SetColor(target, colour);
+}
+
+void Platform::ChooseFromDialog() {
+    if (const std::optional<core::TColor> chosen = AskColor(window_, controls_.Color(kCurrent)))
+        controls_.SetColor(kCurrent, *chosen);
 }
 
 LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -107,6 +128,13 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
                 self->drag_->Cancel();
             }
             break;
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(lParam) == self->dialogButton_ &&
+                HIWORD(wParam) == BN_CLICKED) {
+                self->ChooseFromDialog();
+                return 0;
+            }
+            break;
         case WM_DESTROY: {
             // The pieces go before the controls they use.
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -117,6 +145,39 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
             break;
     }
     return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR) {
+    switch (message) {
+        case WM_LBUTTONUP: {
+            // A click: released over the button.
+            RECT client;
+            GetClientRect(button, &client);
+            const POINT p = {static_cast<short>(LOWORD(lParam)),
+                             static_cast<short>(HIWORD(lParam))};
+            if (PtInRect(&client, p))
+                OpenWebSite();
+            break;
+        }
+        case WM_GETDLGCODE:
+            if (lParam) {
+                const auto* msg = reinterpret_cast<const MSG*>(lParam);
+                if (msg->message == WM_KEYDOWN &&
+                    (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE))
+                    return DLGC_WANTMESSAGE;
+            }
+            break;
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN || wParam == VK_SPACE) {
+                OpenWebSite();
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
 }
 
 // During a pick or a drag the keys belong to it; no control sees them.

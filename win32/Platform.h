@@ -1,5 +1,6 @@
 // Connects the window's platform pieces to its controls: the eyedropper and its magnifier,
-// dragging colours between swatches. For now their results go straight onto the swatches.
+// dragging colours between swatches, the colour dialog and the web button. For now their
+// results go straight onto the swatches.
 #pragma once
 
 #include <windows.h>

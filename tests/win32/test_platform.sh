@@ -1,7 +1,10 @@
 # tintalo.exe under wine, the pieces that reach the desktop: the eyedropper over the desktop
 # (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
-# pick), dragging swatches onto each other.
+# pick), dragging swatches onto each other, the colour dialog preset to the current colour,
+# the web button handing the fixed address to the browser.
+# $2: the source tree (for the address).
 source "$(dirname "$0")/lib.sh"
+SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir}
 
 DESKTOP='#2252C1'
 ZOOM_CENTRE=(195 48)  # JvZoom1 at 171,26, 49 x 44
@@ -23,6 +26,14 @@ pick_to() {
     xdotool mousemove "$1" "$2"
     sleep 0.4
 }
+
+mkdir -p "$E2E_TMP/bin"
+cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >>"$E2E_TMP/opened"
+SCRIPT
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
 
 start_wine_display
 set_dpi 96
@@ -98,6 +109,31 @@ expect_colour "current colour from the scratch swatch" "$(window_pixel "${SWATCH
 click_at 24 372
 expect_colour "current colour after a click on a palette swatch" \
     "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+
+echo "## the colour dialog"
+click_at 380 242
+dialog=$(wait_window '^(Farbe|Color)$')
+# OK (wine's dialog at 96 DPI has it 42,261 from its corner) takes the colour the dialog
+# shows: the current colour it was preset to.
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+import -window root "$E2E_TMP/dialog.png"
+xdotool mousemove $((X + 42)) $((Y + 261))
+sleep 0.2
+xdotool click 1
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^(Farbe|Color)$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^(Farbe|Color)$' >/dev/null 2>&1 && fail "the dialog stayed"
+expect_colour "current colour after the dialog" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+
+echo "## the web button"
+address=$(sed -n 's/.*kWebSiteAddress\[\] = "\([^"]*\)".*/\1/p' "$SOURCE_DIR/core/WebSite.h")
+[ -n "$address" ] || fail "no web address in core/WebSite.h"
+click_at 402 390
+for _ in $(seq 100); do [ -s "$E2E_TMP/opened" ] && break; sleep 0.1; done
+[ "$(cat "$E2E_TMP/opened" 2>/dev/null)" = "$address" ] ||
+    fail "the browser was asked for '$(cat "$E2E_TMP/opened" 2>/dev/null)', not $address"
 
 close_app
 wait_exit "$APP_PID"
