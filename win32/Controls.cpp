@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Version.h"
+#include "win32/Pictures.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -433,6 +434,8 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
         return;
     }
     if (row.kind == Kind::WebButton) {
+        if (DrawPicture(dc, row.name, rect, dpi_))
+            return;
         Fill(dc, rect, RGB(0x2B, 0x4F, 0x81));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
@@ -492,6 +495,9 @@ void Controls::Paint(HWND container, HDC dc) const {
             continue;
         const form::ControlRow& row = *c.row;
         RECT r = Place(row.geometry);
+        if ((row.kind == Kind::Title || row.kind == Kind::Label) &&
+            DrawPicture(dc, row.name, r, dpi_))
+            continue;
         switch (row.kind) {
             case Kind::RaisedFrame:
             case Kind::LoweredFrame:

@@ -1,8 +1,9 @@
 # tintalo.exe under wine, the pieces that reach the desktop: the eyedropper over the desktop
 # (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
 # pick), dragging swatches onto each other, the colour dialog preset to the current colour,
-# the web button handing the fixed address to the browser.
-# $2: the source tree (for the address).
+# the web button handing the fixed address to the browser, and the pictures, pixel for pixel
+# the Qt program's at 96 and 192 DPI.
+# $2: the source tree (for the address and the pictures).
 source "$(dirname "$0")/lib.sh"
 SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir}
 
@@ -135,7 +136,47 @@ for _ in $(seq 100); do [ -s "$E2E_TMP/opened" ] && break; sleep 0.1; done
 [ "$(cat "$E2E_TMP/opened" 2>/dev/null)" = "$address" ] ||
     fail "the browser was asked for '$(cat "$E2E_TMP/opened" 2>/dev/null)', not $address"
 
+# The pictures of the window as the Qt program draws them, the face they were drawn on
+# replaced by the desktop's button face: name, left, top (at 96 DPI).
+check_pictures() {
+    local ratio=$1 name x y shot="$E2E_TMP/pictures-$1.png"
+    window_shot "$shot"
+    while read -r name x y; do
+        local png="$SOURCE_DIR/data/pictures/$name@${ratio}x.png"
+        convert "$png" -fill "$button_face" -opaque '#EFEFEF' "$E2E_TMP/expected.png"
+        local size
+        size=$(identify -format '%wx%h' "$png")
+        convert "$shot" -crop "$size+$((x * ratio))+$((y * ratio))" +repage "$E2E_TMP/shown.png"
+        local differ
+        differ=$(compare -metric AE "$E2E_TMP/shown.png" "$E2E_TMP/expected.png" null: 2>&1 || true)
+        [ "$differ" = 0 ] || fail "$name at ratio $ratio: $differ pixels differ"
+    done <<'PICTURES'
+Image1 237 211
+Image2 8 211
+Image3 237 134
+Image4 237 6
+Image5 8 86
+Image6 170 6
+Image7 8 291
+Image8 8 6
+Image9 8 347
+Image10 338 347
+Image11 338 211
+Image12 437 6
+Label2 292 142
+WebButton 337 367
+PICTURES
+}
+echo "## the pictures"
+check_pictures 1
 close_app
 wait_exit "$APP_PID"
 [ "$STATUS" = 0 ] || fail "tintalo.exe ended with status $STATUS"
+
+set_dpi 192
+start_app
+check_pictures 2
+close_app
+wait_exit "$APP_PID"
+set_dpi 96
 echo "PASS"
