@@ -8,7 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "win32/ButtonPictures.h"
 #include "win32/Eyedropper.h"
 #include "win32/Magnifier.h"
 #include "win32/Shell.h"
@@ -35,6 +38,7 @@ private:
     static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
     void Dropped(const std::string& target, core::TColor colour);
     void ChooseFromDialog();
+    void ShowButtonPictures(UINT dpi) const;
 
     HWND window_;
     const std::vector<form::ControlRow>& rows_;
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<Eyedropper> eyedropper_;
     std::unique_ptr<SwatchDrag> drag_;
     HHOOK keys_ = nullptr;
+    std::vector<std::pair<HWND, form::Picture>> buttons_;
 
     // The keyboard hook has no data of its own: the one window's platform.
     static Platform* hooked_;
@@ -77,6 +82,11 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
     if (webButton_)
         SetWindowSubclass(webButton_, WebButtonProc, kSubclassId,
                           reinterpret_cast<DWORD_PTR>(this));
+    for (const form::ControlRow& row : rows) {
+        if (HWND button = row.kind == form::Kind::Button ? controls.Find(row.name) : nullptr)
+            buttons_.emplace_back(button, row.picture);
+    }
+    ShowButtonPictures(GetDpiForWindow(window));
     hooked_ = this;
     keys_ = SetWindowsHookExW(WH_KEYBOARD, KeyHook, nullptr, GetCurrentThreadId());
 }
@@ -85,6 +95,8 @@ Platform::~Platform() {
     if (keys_)
         UnhookWindowsHookEx(keys_);
     hooked_ = nullptr;
+    for (const auto& [button, picture] : buttons_)
+        RemoveButtonPicture(button);
     if (webButton_)
         RemoveWindowSubclass(webButton_, WebButtonProc, kSubclassId);
     RemoveWindowSubclass(window_, WindowProc, kSubclassId);
@@ -99,6 +111,11 @@ void Platform::Dropped(const std::string& target, core::TColor colour) {
 void Platform::ChooseFromDialog() {
     if (const std::optional<core::TColor> chosen = AskColor(window_, controls_.Color(kCurrent)))
         controls_.SetColor(kCurrent, *chosen);
+}
+
+void Platform::ShowButtonPictures(UINT dpi) const {
+    for (const auto& [button, picture] : buttons_)
+        SetButtonPicture(button, picture, dpi);
 }
 
 LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -135,6 +152,11 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
                 return 0;
             }
             break;
+        case WM_DPICHANGED: {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            self->ShowButtonPictures(HIWORD(wParam));
+            return result;
+        }
         case WM_DESTROY: {
             // The pieces go before the controls they use.
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);

@@ -1,6 +1,6 @@
 // Connects the window's platform pieces to its controls: the eyedropper and its magnifier,
-// dragging colours between swatches, the colour dialog and the web button. For now their
-// results go straight onto the swatches.
+// dragging colours between swatches, the colour dialog, the web button and the pictures of the
+// push buttons. For now their results go straight onto the swatches.
 #pragma once
 
 #include <windows.h>

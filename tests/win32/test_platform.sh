@@ -2,7 +2,7 @@
 # (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
 # pick), dragging swatches onto each other, the colour dialog preset to the current colour,
 # the web button handing the fixed address to the browser, and the pictures, pixel for pixel
-# the Qt program's at 96 and 192 DPI.
+# the Qt program's at 96 and 192 DPI, and the push buttons' pictures.
 # $2: the source tree (for the address and the pictures).
 source "$(dirname "$0")/lib.sh"
 SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir}
@@ -167,8 +167,24 @@ Label2 292 142
 WebButton 337 367
 PICTURES
 }
+# The push buttons show their pictures: a colour of each, somewhere on the button (left, top,
+# width, height at 96 DPI).
+check_button_pictures() {
+    local ratio=$1 name x y w h colour shot="$E2E_TMP/pictures-$1.png"
+    while read -r name x y w h colour; do
+        convert "$shot" -crop "$((w * ratio))x$((h * ratio))+$((x * ratio))+$((y * ratio))" \
+            +repage -format %c histogram:info:- | grep -qi "$colour" ||
+            fail "$name at ratio $ratio shows no $colour"
+    done <<'BUTTONS'
+Zwischenablage 164 257 25 21 #444444
+ZwischenablageEnde 191 257 25 21 #C83028
+OeffnenWindowsDialog 338 232 84 21 #E0403A
+Button1 236 393 85 21 #3A6EB8
+BUTTONS
+}
 echo "## the pictures"
 check_pictures 1
+check_button_pictures 1
 close_app
 wait_exit "$APP_PID"
 [ "$STATUS" = 0 ] || fail "tintalo.exe ended with status $STATUS"
@@ -176,6 +192,7 @@ wait_exit "$APP_PID"
 set_dpi 192
 start_app
 check_pictures 2
+check_button_pictures 2
 close_app
 wait_exit "$APP_PID"
 set_dpi 96
