@@ -3,9 +3,10 @@
 # pick), dragging swatches onto each other, the colour dialog preset to the current colour,
 # the web button handing the fixed address to the browser, and the pictures, pixel for pixel
 # the Qt program's at 96 and 192 DPI, and the push buttons' pictures.
-# $2: the source tree (for the address and the pictures).
+# $2: the source tree (for the address and the pictures), $3: cursor_image.py.
 source "$(dirname "$0")/lib.sh"
-SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir}
+SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir cursor_image.py}
+CURSOR_IMAGE=${3:?usage: test_platform.sh tintalo.exe source-dir cursor_image.py}
 
 DESKTOP='#2252C1'
 ZOOM_CENTRE=(195 48)  # JvZoom1 at 171,26, 49 x 44
@@ -95,6 +96,32 @@ sleep 0.3
 expect_colour "swatch after a right press" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 
 echo "## dragging swatches"
+# The cursor while dragging the current colour: the copy cursor (its hot spot at the tip of
+# its arrow) over controls that take drops, even those where the drop changes nothing (itself,
+# a contrast swatch), the no-drop cursor over the magnifier and the strip; the arrow after.
+xdotool mousemove --window "$WIN" 120 100
+sleep 0.3
+arrow=$(python3 "$CURSOR_IMAGE")
+xdotool mousemove --window "$WIN" "${SWATCH[@]}"
+sleep 0.2
+xdotool mousedown 1
+cursors=""
+for place in "90 50" "453 36" "266 37" "200 60" "135 320"; do
+    xdotool mousemove --window "$WIN" $place
+    sleep 0.3
+    cursors+="$(python3 "$CURSOR_IMAGE")|"
+done
+xdotool mouseup 1
+sleep 0.3
+IFS='|' read -r over_self over_scratch over_contrast over_zoom over_strip <<<"$cursors"
+[ "$over_self" = "$over_scratch" ] && [ "$over_self" = "$over_contrast" ] ||
+    fail "the cursor over targets differs: $over_self, $over_scratch, $over_contrast"
+[ "$over_zoom" = "$over_strip" ] || fail "the cursor over non-targets differs: $over_zoom, $over_strip"
+[ "$over_self" != "$over_zoom" ] || fail "the same cursor over targets and non-targets"
+[ "$(cut -d' ' -f2 <<<"$over_self")" = 0,0 ] || fail "the copy cursor's hot spot: $over_self"
+[ "$over_self" != "$arrow" ] && [ "$over_zoom" != "$arrow" ] || fail "the arrow during a drag"
+[ "$(python3 "$CURSOR_IMAGE")" = "$arrow" ] || fail "no arrow after the drag"
+expect_colour "current colour after a drag ending on the strip" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 # The current colour onto the first scratch swatch, a palette swatch (black) onto the current
 # colour, the scratch swatch onto the strip, which refuses drops.
 drag_from_to "${SWATCH[@]}" 453 36
