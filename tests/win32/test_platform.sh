@@ -1,6 +1,6 @@
 # tintalo.exe under wine, the pieces that reach the desktop: the eyedropper over the desktop
 # (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
-# pick), dragging swatches onto each other, the colour dialog preset to the current colour,
+# pick, a pick led by the keyboard), dragging swatches onto each other, the colour dialog preset to the current colour,
 # the web button handing the fixed address to the browser, and the pictures, pixel for pixel
 # the Qt program's at 96 and 192 DPI, and the push buttons' pictures.
 # $2: the source tree (for the address and the pictures), $3: cursor_image.py.
@@ -85,6 +85,29 @@ xdotool mouseup 1
 sleep 0.3
 expect_colour "swatch after the release that followed Escape" "$(window_pixel "${SWATCH[@]}")" \
     "$DESKTOP"
+
+# A pick led by the keyboard: Tab from the save button goes over the web button and the
+# current colour to the magnifier, Space starts the pick, the pointer moves with the mouse,
+# Enter takes the colour under it.
+click_at 278 403
+xdotool key Tab Tab Tab
+sleep 0.2
+xdotool key space
+sleep 0.3
+xdotool mousemove --window "$WIN" 21 115
+sleep 0.4
+expect_colour "swatch over the red channel, picked from the keyboard" \
+    "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+xdotool key Return
+sleep 0.3
+xdotool mousemove --window "$WIN" 21 139
+sleep 0.4
+expect_colour "swatch after Enter ended the pick" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+# The desktop's colour again, for what follows.
+pick_to 30 40
+xdotool mouseup 1
+sleep 0.3
+expect_colour "swatch after a pick on the desktop" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 
 # A right press starts no pick.
 xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}" mousedown 3
