@@ -79,13 +79,18 @@ HBITMAP Picture(std::string_view name, int ratio) {
 
 }  // namespace
 
-bool DrawPicture(HDC dc, std::string_view name, const RECT& rect, UINT dpi) {
+bool DrawPicture(HDC dc, std::string_view name, const RECT& rect, UINT dpi) noexcept {
     const int ratio = dpi == USER_DEFAULT_SCREEN_DPI       ? 1
                       : dpi == 2 * USER_DEFAULT_SCREEN_DPI ? 2
                                                            : 0;
     if (ratio == 0)
         return false;
-    HBITMAP bitmap = Picture(name, ratio);
+    HBITMAP bitmap = nullptr;
+    try {
+        bitmap = Picture(name, ratio);
+    } catch (...) {
+        return false;  // no memory for the name: the control draws itself
+    }
     BITMAP info = {};
     if (!bitmap || !GetObjectW(bitmap, sizeof info, &info) ||
         info.bmWidth != rect.right - rect.left || info.bmHeight != rect.bottom - rect.top)

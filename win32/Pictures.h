@@ -12,6 +12,6 @@ namespace win32 {
 
 // Draws the picture of the control `name` into `rect` of `dc` at `dpi`; false when there is
 // none for that DPI and size.
-bool DrawPicture(HDC dc, std::string_view name, const RECT& rect, UINT dpi);
+bool DrawPicture(HDC dc, std::string_view name, const RECT& rect, UINT dpi) noexcept;
 
 }  // namespace win32

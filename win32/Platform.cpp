@@ -5,17 +5,21 @@
 
 #include <commctrl.h>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Version.h"
 #include "win32/ButtonPictures.h"
 #include "win32/Eyedropper.h"
 #include "win32/Magnifier.h"
 #include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
+#include "win32/Text.h"
 
 namespace win32 {
 namespace {
@@ -36,6 +40,10 @@ private:
     static LRESULT CALLBACK WebButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR self);
     static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
+    // Runs a result of a piece on the window. A failure stops it there and, once the message
+    // being handled is done, shows its message in the error box; the piece goes on as usual.
+    void Guard(const std::function<void()>& result) noexcept;
+    void ShowFailure();
     void Dropped(const std::string& target, core::TColor colour);
     void ChooseFromDialog();
     void ShowButtonPictures(UINT dpi) const;
@@ -50,6 +58,8 @@ private:
     std::unique_ptr<SwatchDrag> drag_;
     HHOOK keys_ = nullptr;
     std::vector<std::pair<HWND, form::Picture>> buttons_;
+    const UINT showFailure_ = RegisterWindowMessageW(L"TintaloShowFailure");
+    std::wstring failure_;
 
     // The keyboard hook has no data of its own: the one window's platform.
     static Platform* hooked_;
@@ -70,13 +80,14 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
     eyedropper_ = std::make_unique<Eyedropper>(
         window, *magnifier_,
         Eyedropper::Hooks{
-            .setSwatch = [this](core::TColor c) { controls_.SetColor(kCurrent, c); },
-            .setColor = [this](core::TColor c) { controls_.SetColor(kCurrent, c); },
+            .setSwatch =
+                [this](core::TColor c) { Guard([&] { controls_.SetColor(kCurrent, c); }); },
+            .setColor = [this](core::TColor c) { Guard([&] { controls_.SetColor(kCurrent, c); }); },
             .currentColor = [this] { return controls_.Color(kCurrent); },
         });
     drag_ = std::make_unique<SwatchDrag>(
         rows, controls, [this](const std::string& target, const std::string&, core::TColor colour) {
-            Dropped(target, colour);
+            Guard([&] { Dropped(target, colour); });
         });
     SetWindowSubclass(window_, WindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     if (webButton_)
@@ -102,6 +113,29 @@ Platform::~Platform() {
     RemoveWindowSubclass(window_, WindowProc, kSubclassId);
 }
 
+void Platform::Guard(const std::function<void()>& result) noexcept {
+    try {
+        try {
+            result();
+        } catch (const std::exception& e) {
+            failure_ = Widen(e.what());
+            PostMessageW(window_, showFailure_, 0, 0);
+        } catch (...) {
+            failure_ = L"Unbekannter Fehler";
+            PostMessageW(window_, showFailure_, 0, 0);
+        }
+    } catch (...) {
+        // Not even the message could be kept: the failure goes unreported.
+    }
+}
+
+void Platform::ShowFailure() {
+    if (failure_.empty())
+        return;
+    const std::wstring message = std::exchange(failure_, std::wstring());
+    MessageBoxW(window_, message.c_str(), Widen(core::kProductName).c_str(), MB_ICONERROR | MB_OK);
+}
+
 void Platform::Dropped(const std::string& target, core::TColor colour) {
     const form::ControlRow* row = form::FindRow(rows_, target);
     if (row && row->kind == form::Kind::Shape && form::ChangesOnDrop(row->drag))
@@ -122,6 +156,10 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
                                       UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<Platform*>(data);
     Eyedropper& eyedropper = *self->eyedropper_;
+    if (message == self->showFailure_) {
+        self->Guard([self] { self->ShowFailure(); });
+        return 0;
+    }
     switch (message) {
         case WM_MOUSEMOVE:
             eyedropper.Move((wParam & MK_LBUTTON) != 0);
@@ -148,7 +186,7 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
         case WM_COMMAND:
             if (reinterpret_cast<HWND>(lParam) == self->dialogButton_ &&
                 HIWORD(wParam) == BN_CLICKED) {
-                self->ChooseFromDialog();
+                self->Guard([self] { self->ChooseFromDialog(); });
                 return 0;
             }
             break;
@@ -170,7 +208,8 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR) {
+                                         UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<Platform*>(data);
     switch (message) {
         case WM_LBUTTONUP: {
             // A click: released over the button.
@@ -179,7 +218,7 @@ LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wPara
             const POINT p = {static_cast<short>(LOWORD(lParam)),
                              static_cast<short>(HIWORD(lParam))};
             if (PtInRect(&client, p))
-                OpenWebSite();
+                self->Guard(OpenWebSite);
             break;
         }
         case WM_GETDLGCODE:
@@ -192,7 +231,7 @@ LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wPara
             break;
         case WM_KEYDOWN:
             if (wParam == VK_RETURN || wParam == VK_SPACE) {
-                OpenWebSite();
+                self->Guard(OpenWebSite);
                 return 0;
             }
             break;

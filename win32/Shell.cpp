@@ -1,6 +1,7 @@
 #include "win32/Shell.h"
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -29,6 +30,11 @@ std::optional<core::TColor> AskColor(HWND owner, core::TColor preset) {
 }
 
 void OpenWebSite() {
+    // The shell may hand the address to extensions that need COM on this thread; it stays
+    // initialised for the rest of the run.
+    static const HRESULT com =
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    (void)com;
     const std::wstring address = Widen(core::kWebSiteAddress);
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOW));

@@ -1,8 +1,9 @@
 # tintalo.exe under wine, the pieces that reach the desktop: the eyedropper over the desktop
 # (the swatch follows, the magnifier shows the area while picking and keeps it, the keys of a
-# pick, a pick led by the keyboard), dragging swatches onto each other, the colour dialog preset to the current colour,
-# the web button handing the fixed address to the browser, and the pictures, pixel for pixel
-# the Qt program's at 96 and 192 DPI, and the push buttons' pictures.
+# pick, a pick led by the keyboard), dragging swatches onto each other with the copy and
+# no-drop cursors, the colour dialog preset to the current colour, the web button handing the
+# fixed address to the browser, the pictures (pixel for pixel the Qt program's at 96 and 192
+# DPI) and the push buttons' pictures.
 # $2: the source tree (for the address and the pictures), $3: cursor_image.py.
 source "$(dirname "$0")/lib.sh"
 SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir cursor_image.py}
