@@ -159,6 +159,9 @@ LRESULT CALLBACK Magnifier::Proc(HWND control, UINT message, WPARAM wParam, LPAR
                 return 0;
             }
             break;
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32515)));  // IDC_CROSS
+            return TRUE;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateRect(control, nullptr, FALSE);

@@ -221,6 +221,9 @@ LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wPara
                 self->Guard(OpenWebSite);
             break;
         }
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+            return TRUE;
         case WM_GETDLGCODE:
             if (lParam) {
                 const auto* msg = reinterpret_cast<const MSG*>(lParam);

@@ -50,6 +50,18 @@ start_app
 click_at 60 267
 
 echo "## the eyedropper"
+# The cross cursor over the magnifier, the hand over the web button, the arrow elsewhere.
+xdotool mousemove --window "$WIN" 120 100
+sleep 0.3
+arrow=$(python3 "$CURSOR_IMAGE")
+xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}"
+sleep 0.3
+cross=$(python3 "$CURSOR_IMAGE")
+xdotool mousemove --window "$WIN" 402 390
+sleep 0.3
+hand=$(python3 "$CURSOR_IMAGE")
+[ "$cross" != "$arrow" ] && [ "$hand" != "$arrow" ] && [ "$hand" != "$cross" ] ||
+    fail "cursors: arrow $arrow, over the magnifier $cross, over the web button $hand"
 expect_colour "magnifier before any pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$button_face"
 pick_to 30 40
 expect_colour "swatch over the desktop during the pick" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
@@ -123,9 +135,6 @@ echo "## dragging swatches"
 # The cursor while dragging the current colour: the copy cursor (its hot spot at the tip of
 # its arrow) over controls that take drops, even those where the drop changes nothing (itself,
 # a contrast swatch), the no-drop cursor over the magnifier and the strip; the arrow after.
-xdotool mousemove --window "$WIN" 120 100
-sleep 0.3
-arrow=$(python3 "$CURSOR_IMAGE")
 xdotool mousemove --window "$WIN" "${SWATCH[@]}"
 sleep 0.2
 xdotool mousedown 1
