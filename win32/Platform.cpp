@@ -89,14 +89,15 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
         rows, controls, [this](const std::string& target, const std::string&, core::TColor colour) {
             Guard([&] { Dropped(target, colour); });
         });
-    SetWindowSubclass(window_, WindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    if (webButton_)
-        SetWindowSubclass(webButton_, WebButtonProc, kSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this));
     for (const form::ControlRow& row : rows) {
         if (HWND button = row.kind == form::Kind::Button ? controls.Find(row.name) : nullptr)
             buttons_.emplace_back(button, row.picture);
     }
+    // Nothing from here on throws: the window calls on this object from now on.
+    SetWindowSubclass(window_, WindowProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (webButton_)
+        SetWindowSubclass(webButton_, WebButtonProc, kSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this));
     ShowButtonPictures(GetDpiForWindow(window));
     hooked_ = this;
     keys_ = SetWindowsHookExW(WH_KEYBOARD, KeyHook, nullptr, GetCurrentThreadId());
@@ -266,7 +267,11 @@ LRESULT CALLBACK Platform::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
 bool AttachPlatform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls) {
     if (!controls.Find("JvZoom1"))
         return false;
-    new Platform(window, rows, controls);  // deletes itself with the window
+    try {
+        new Platform(window, rows, controls);  // deletes itself with the window
+    } catch (...) {
+        return false;  // no memory for the pieces
+    }
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace win32 {
 class Controls;
 
 // Routes the messages of `window` and of its controls made from `rows` to the pieces; they
-// end with the window. False when Windows refuses.
+// end with the window. False when Windows or the memory refuses.
 bool AttachPlatform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls);
 
 }  // namespace win32
