@@ -178,6 +178,8 @@ dialog=$(wait_window '^(Farbe|Color)$')
 # shows: the current colour it was preset to.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 import -window root "$E2E_TMP/dialog.png"
+# Open with its custom-colour part: wine's dialog is then 450 pixels wide, else about half.
+[ "$WIDTH" -ge 400 ] || fail "the colour dialog is $WIDTH pixels wide: its custom-colour part is closed"
 xdotool mousemove $((X + 42)) $((Y + 261))
 sleep 0.2
 xdotool click 1
