@@ -172,23 +172,55 @@ expect_colour "current colour after a click on a palette swatch" \
     "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 
 echo "## the colour dialog"
-click_at 380 242
-dialog=$(wait_window '^(Farbe|Color)$')
-# OK (wine's dialog at 96 DPI has it 42,261 from its corner) takes the colour the dialog
-# shows: the current colour it was preset to.
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
+# Places in wine's dialog at 96 DPI, from its corner: OK, "Add to Custom Colors" and the
+# first two custom colours.
+DIALOG_OK=(42 261)
+DIALOG_ADD=(321 261)
+CUSTOM_1=(16 179)
+CUSTOM_2=(41 179)
+
+# Opens the dialog and sets X, Y and WIDTH to its place and width.
+open_dialog() {
+    click_at 380 242
+    local dialog
+    dialog=$(wait_window '^(Farbe|Color)$')
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+}
+
+# Clicks at $1,$2 of the dialog.
+click_dialog() {
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.2
+    xdotool click 1
+    sleep 0.3
+}
+
+close_dialog_with_ok() {
+    click_dialog "${DIALOG_OK[@]}"
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name '^(Farbe|Color)$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^(Farbe|Color)$' >/dev/null 2>&1; then
+        fail "the dialog stayed"
+    fi
+}
+
+open_dialog
 import -window root "$E2E_TMP/dialog.png"
 # Open with its custom-colour part: wine's dialog is then 450 pixels wide, else about half.
 [ "$WIDTH" -ge 400 ] || fail "the colour dialog is $WIDTH pixels wide: its custom-colour part is closed"
-xdotool mousemove $((X + 42)) $((Y + 261))
-sleep 0.2
-xdotool click 1
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name '^(Farbe|Color)$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^(Farbe|Color)$' >/dev/null 2>&1 && fail "the dialog stayed"
+# The current colour becomes the first custom colour; OK takes the colour the dialog shows,
+# the current colour it was preset to.
+click_dialog "${DIALOG_ADD[@]}"
+close_dialog_with_ok
 expect_colour "current colour after the dialog" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+# The custom colours stay for the run.
+open_dialog
+expect_colour "first custom colour when the dialog opens again" \
+    "$(pixel_at $((X + CUSTOM_1[0])) $((Y + CUSTOM_1[1])))" "$DESKTOP"
+expect_colour "second custom colour" "$(pixel_at $((X + CUSTOM_2[0])) $((Y + CUSTOM_2[1])))" '#FFFFFF'
+close_dialog_with_ok
 
 echo "## the web button"
 address=$(sed -n 's/.*kWebSiteAddress\[\] = "\([^"]*\)".*/\1/p' "$SOURCE_DIR/core/WebSite.h")
