@@ -82,14 +82,13 @@ void Magnifier::Refresh(bool force) {
     cursor_ = {cursor->x - area.left, cursor->y - area.top};
     copiedAt_ = *cursor;
     copied_ = true;
-    shown_ = true;
     InvalidateRect(control_, nullptr, FALSE);
 }
 
 void Magnifier::Paint(HDC dc) const {
     RECT client;
     GetClientRect(control_, &client);
-    if (!shown_ || !image_) {
+    if (!copied_ || !image_) {
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     } else {
         // Each screen pixel a block of its own colour: no smoothing between them.

@@ -45,13 +45,12 @@ private:
     HWND control_;
     Hooks hooks_;
     bool active_ = false;
-    bool shown_ = false;       // an image was copied: it shows from now on
     HBITMAP image_ = nullptr;  // the last area, areaWidth_ x areaHeight_
     int areaWidth_ = 0;
     int areaHeight_ = 0;
     POINT cursor_ = {};  // the pointer's pixel inside the area
     POINT copiedAt_ = {};
-    bool copied_ = false;
+    bool copied_ = false;  // an image was copied: it shows from now on
 };
 
 }  // namespace win32
