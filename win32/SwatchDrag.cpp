@@ -64,11 +64,11 @@ bool SwatchDrag::Begin(const Swatch& source, POINT at) {
     SetCapture(source.window);
     POINT now = at;
     GetCursorPos(&now);
-    ShowCursor(now);
+    ShowDropCursor(now);
     return true;
 }
 
-void SwatchDrag::ShowCursor(POINT at) {
+void SwatchDrag::ShowDropCursor(POINT at) {
     if (TargetAt(at)) {
         SetCursor(DragCursor(GetDpiForWindow(source_->window)));
     } else {
@@ -163,7 +163,7 @@ LRESULT CALLBACK SwatchDrag::Proc(HWND window, UINT message, WPARAM wParam, LPAR
         case WM_MOUSEMOVE:
             if (!mine)
                 break;
-            self->ShowCursor(ScreenPoint(window, lParam));
+            self->ShowDropCursor(ScreenPoint(window, lParam));
             return 0;
         case WM_LBUTTONUP:
             if (!mine)

@@ -46,7 +46,7 @@ private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                  UINT_PTR id, DWORD_PTR self);
     bool Begin(const Swatch& source, POINT at);
-    void ShowCursor(POINT at);
+    void ShowDropCursor(POINT at);
     void End(POINT at);
     HCURSOR DragCursor(UINT dpi);
 
