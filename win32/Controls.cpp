@@ -434,15 +434,8 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
         return;
     }
     if (row.kind == Kind::WebButton) {
-        if (DrawPicture(dc, row.name, rect, dpi_))
-            return;
-        Fill(dc, rect, RGB(0x2B, 0x4F, 0x81));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
-        HGDIOBJ old = SelectObject(dc, bold_);
-        DrawTextW(dc, Widen(core::kProductName).c_str(), -1, &rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
+        if (!DrawPicture(dc, row.name, rect, dpi_))
+            DrawWebButton(dc, rect, dpi_);
         return;
     }
     Fill(dc, rect, ToColorRef(swatch.colour));

@@ -1,6 +1,8 @@
 #include "win32/Pictures.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -101,6 +103,80 @@ bool DrawPicture(HDC dc, std::string_view name, const RECT& rect, UINT dpi) noex
     SelectObject(memory, old);
     DeleteDC(memory);
     return true;
+}
+
+void DrawWebButton(HDC dc, const RECT& rect, UINT dpi) {
+    const auto scale = [dpi](int pixels) {
+        return MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    };
+    const int height = rect.bottom - rect.top;
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+
+    // The rounded face, from light blue at the top to dark blue at the bottom.
+    const int corner = 2 * scale(4);
+    HRGN face =
+        CreateRoundRectRgn(rect.left, rect.top, rect.right + 1, rect.bottom + 1, corner, corner);
+    SelectClipRgn(dc, face);
+    constexpr COLORREF top = RGB(0x2B, 0x4F, 0x81);
+    constexpr COLORREF bottom = RGB(0x17, 0x2E, 0x52);
+    const auto mix = [height](int from, int to, int y) {
+        return from + (to - from) * y / std::max(1, height - 1);
+    };
+    for (int y = 0; y < height; ++y) {
+        HBRUSH brush = CreateSolidBrush(RGB(mix(GetRValue(top), GetRValue(bottom), y),
+                                            mix(GetGValue(top), GetGValue(bottom), y),
+                                            mix(GetBValue(top), GetBValue(bottom), y)));
+        const RECT line = {rect.left, rect.top + y, rect.right, rect.top + y + 1};
+        FillRect(dc, &line, brush);
+        DeleteObject(brush);
+    }
+    SelectClipRgn(dc, nullptr);
+    DeleteObject(face);
+
+    // A small fan of colours beside the name.
+    constexpr COLORREF fan[] = {RGB(0xE0, 0x40, 0x3A), RGB(0xF0, 0xA0, 0x30),
+                                RGB(0xF0, 0xE0, 0x40), RGB(0x50, 0xC0, 0x50),
+                                RGB(0x3A, 0x90, 0xE0), RGB(0x90, 0x50, 0xD0)};
+    for (int i = 0; i < 6; ++i) {
+        HBRUSH brush = CreateSolidBrush(fan[i]);
+        const RECT band = {rect.left + scale(7), rect.top + scale(8 + 5 * i), rect.left + scale(15),
+                           rect.top + scale(13 + 5 * i)};
+        FillRect(dc, &band, brush);
+        DeleteObject(brush);
+    }
+
+    const auto font = [&scale](int pixels, int weight) {
+        return CreateFontW(-scale(pixels), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    };
+    SetBkMode(dc, TRANSPARENT);
+    HFONT name = font(14, FW_BOLD);
+    HGDIOBJ old = SelectObject(dc, name);
+    SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
+    RECT nameLine = {rect.left + scale(20), rect.top + scale(5), rect.right - scale(4),
+                     rect.top + scale(23)};
+    DrawTextW(dc, L"Tintalo", -1, &nameLine, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // The largest size up to 10 pixels at which the line fits.
+    const wchar_t offer[] = L"Werkzeuge für Webdesigner";
+    RECT offerLine = {rect.left + scale(20), rect.top + scale(23), rect.right - scale(2),
+                      rect.top + scale(41)};
+    HFONT small = nullptr;
+    for (int size = 10; size > 6; --size) {
+        if (small)
+            DeleteObject(small);
+        small = font(size, FW_NORMAL);
+        SelectObject(dc, small);
+        SIZE extent = {};
+        GetTextExtentPoint32W(dc, offer, static_cast<int>(std::size(offer)) - 1, &extent);
+        if (extent.cx <= offerLine.right - offerLine.left)
+            break;
+    }
+    SetTextColor(dc, RGB(0xD8, 0xE4, 0xF4));
+    DrawTextW(dc, offer, -1, &offerLine, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    DeleteObject(small);
+    DeleteObject(name);
 }
 
 }  // namespace win32

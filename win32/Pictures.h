@@ -14,4 +14,8 @@ namespace win32 {
 // none for that DPI and size.
 bool DrawPicture(HDC dc, std::string_view name, const RECT& rect, UINT dpi) noexcept;
 
+// The web button drawn with GDI at `dpi` into `rect`, in the design of its picture (without
+// its smoothed edges): for the DPIs that have no picture.
+void DrawWebButton(HDC dc, const RECT& rect, UINT dpi);
+
 }  // namespace win32

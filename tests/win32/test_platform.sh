@@ -3,7 +3,7 @@
 # pick, a pick led by the keyboard), dragging swatches onto each other with the copy and
 # no-drop cursors, the colour dialog preset to the current colour, the web button handing the
 # fixed address to the browser, the pictures (pixel for pixel the Qt program's at 96 and 192
-# DPI) and the push buttons' pictures.
+# DPI, drawn in their design at 144) and the push buttons' pictures.
 # $2: the source tree (for the address and the pictures), $3: cursor_image.py.
 source "$(dirname "$0")/lib.sh"
 SOURCE_DIR=${2:?usage: test_platform.sh tintalo.exe source-dir cursor_image.py}
@@ -149,12 +149,14 @@ sleep 0.3
 IFS='|' read -r over_self over_scratch over_contrast over_zoom over_strip <<<"$cursors"
 [ "$over_self" = "$over_scratch" ] && [ "$over_self" = "$over_contrast" ] ||
     fail "the cursor over targets differs: $over_self, $over_scratch, $over_contrast"
-[ "$over_zoom" = "$over_strip" ] || fail "the cursor over non-targets differs: $over_zoom, $over_strip"
+[ "$over_zoom" = "$over_strip" ] ||
+    fail "the cursor over non-targets differs: $over_zoom, $over_strip"
 [ "$over_self" != "$over_zoom" ] || fail "the same cursor over targets and non-targets"
 [ "$(cut -d' ' -f2 <<<"$over_self")" = 0,0 ] || fail "the copy cursor's hot spot: $over_self"
 [ "$over_self" != "$arrow" ] && [ "$over_zoom" != "$arrow" ] || fail "the arrow during a drag"
 [ "$(python3 "$CURSOR_IMAGE")" = "$arrow" ] || fail "no arrow after the drag"
-expect_colour "current colour after a drag ending on the strip" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "current colour after a drag ending on the strip" \
+    "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 # The current colour onto the first scratch swatch, a palette swatch (black) onto the current
 # colour, the scratch swatch onto the strip, which refuses drops.
 drag_from_to "${SWATCH[@]}" 453 36
@@ -209,7 +211,8 @@ close_dialog_with_ok() {
 open_dialog
 import -window root "$E2E_TMP/dialog.png"
 # Open with its custom-colour part: wine's dialog is then 450 pixels wide, else about half.
-[ "$WIDTH" -ge 400 ] || fail "the colour dialog is $WIDTH pixels wide: its custom-colour part is closed"
+[ "$WIDTH" -ge 400 ] ||
+    fail "the colour dialog is $WIDTH pixels wide: its custom-colour part is closed"
 # The current colour becomes the first custom colour; OK takes the colour the dialog shows,
 # the current colour it was preset to.
 click_dialog "${DIALOG_ADD[@]}"
@@ -219,7 +222,8 @@ expect_colour "current colour after the dialog" "$(window_pixel "${SWATCH[@]}")"
 open_dialog
 expect_colour "first custom colour when the dialog opens again" \
     "$(pixel_at $((X + CUSTOM_1[0])) $((Y + CUSTOM_1[1])))" "$DESKTOP"
-expect_colour "second custom colour" "$(pixel_at $((X + CUSTOM_2[0])) $((Y + CUSTOM_2[1])))" '#FFFFFF'
+expect_colour "second custom colour" \
+    "$(pixel_at $((X + CUSTOM_2[0])) $((Y + CUSTOM_2[1])))" '#FFFFFF'
 close_dialog_with_ok
 
 echo "## the web button"
@@ -287,6 +291,24 @@ set_dpi 192
 start_app
 check_pictures 2
 check_button_pictures 2
+close_app
+wait_exit "$APP_PID"
+
+# At 144 DPI, which has no pictures, the web button is drawn in their design: the fan's red
+# band, the gradient's top and bottom rows, white text.
+set_dpi 144
+start_app
+window_shot "$E2E_TMP/web-144.png"
+expect_colour "the web button's red band at 144 DPI" \
+    "$(shot_pixel "$E2E_TMP/web-144.png" $(((337 + 11) * 3 / 2)) $(((367 + 10) * 3 / 2)))" '#E0403A'
+# Its first and last rows: both edges scaled and rounded, 551 and 620 (one past the last).
+expect_colour "the web button's top at 144 DPI" \
+    "$(shot_pixel "$E2E_TMP/web-144.png" $(((337 + 65) * 3 / 2)) 551)" '#2B4F81'
+expect_colour "the web button's bottom at 144 DPI" \
+    "$(shot_pixel "$E2E_TMP/web-144.png" $(((337 + 65) * 3 / 2)) 619)" '#172E52'
+convert "$E2E_TMP/web-144.png" -crop "196x69+$((337 * 3 / 2))+$((367 * 3 / 2))" +repage \
+    -format %c histogram:info:- | grep -qi '#FFFFFF' ||
+    fail "no white text on the web button at 144 DPI"
 close_app
 wait_exit "$APP_PID"
 set_dpi 96
