@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Version.h"
 #include "win32/Pictures.h"
 #include "win32/Text.h"
 
