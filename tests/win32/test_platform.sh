@@ -66,6 +66,9 @@ expect_colour "magnifier before any pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "
 pick_to 30 40
 expect_colour "swatch over the desktop during the pick" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
 expect_colour "magnifier during the pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$DESKTOP"
+# The cross through the pointer's block (the block of 12,11 of the 24 x 22 pixels shown).
+expect_colour "the magnifier's cross, left arm" "$(window_pixel 190 49)" '#000000'
+expect_colour "the magnifier's cross, upper arm" "$(window_pixel 197 42)" '#000000'
 xdotool mouseup 1
 sleep 0.3
 expect_colour "swatch after the release" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
