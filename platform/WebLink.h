@@ -1,10 +1,11 @@
 // The link to the maker's web site, opened in the user's default browser.
 #pragma once
 
+#include "core/WebSite.h"
+
 namespace platform {
 
-// The maker's web address. Fixed here, never built from input.
-inline constexpr char kWebSiteAddress[] = "https://www.korvanet.example/tintalo";
+using core::kWebSiteAddress;
 
 // Asks the desktop to open kWebSiteAddress. When that fails nothing else happens:
 // one line on standard error says so, with the desktop's own reason folded into it.

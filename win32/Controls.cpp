@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Version.h"
+#include "win32/Pictures.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -456,13 +456,8 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
         return;
     }
     if (row.kind == Kind::WebButton) {
-        Fill(dc, rect, RGB(0x2B, 0x4F, 0x81));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
-        HGDIOBJ old = SelectObject(dc, bold_);
-        DrawTextW(dc, Widen(core::kProductName).c_str(), -1, &rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
+        if (!DrawPicture(dc, row.name, rect, dpi_))
+            DrawWebButton(dc, rect, dpi_);
         return;
     }
     Fill(dc, rect, ToColorRef(swatch.colour));
@@ -515,6 +510,9 @@ void Controls::Paint(HWND container, HDC dc) const {
             continue;
         const form::ControlRow& row = *c.row;
         RECT r = Place(row.geometry);
+        if ((row.kind == Kind::Title || row.kind == Kind::Label) &&
+            DrawPicture(dc, row.name, r, dpi_))
+            continue;
         switch (row.kind) {
             case Kind::RaisedFrame:
             case Kind::LoweredFrame:

@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "form/Layout.h"
 #include "palette/Palette.h"
+#include "win32/Platform.h"
 #include "win32/Resources.h"
 #include "win32/Text.h"
 
@@ -111,7 +112,8 @@ HWND CreateMainWindow(HINSTANCE instance) {
         return nullptr;
     auto controls = std::make_unique<Controls>();
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controls.get()));
-    if (!controls->Create(window, form::MainWindowLayout(), GetDpiForWindow(window))) {
+    const std::vector<form::ControlRow>& rows = form::MainWindowLayout();
+    if (!controls->Create(window, rows, GetDpiForWindow(window))) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         DestroyWindow(window);
         return nullptr;
@@ -121,9 +123,12 @@ HWND CreateMainWindow(HINSTANCE instance) {
         DestroyWindow(window);
         return nullptr;
     }
-    // Not wired yet: the colour dialog and the web link (Front::SetHooks), the magnifier, swatch
-    // drags and the web button's click, which run the behaviour through front->Behaviour().
-    front.release()->Start();
+    Front& started = *front.release();
+    if (!AttachPlatform(window, rows, *ControlsOf(window), started)) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    started.Start();
     CentreOnWorkArea(window);
     return window;
 }

@@ -5,8 +5,8 @@ source "$(dirname "$0")/lib.sh"
 
 WEB_BUTTON=(402 390)  # centre of WebButton (337,367 131x46)
 address=$(sed -n 's/.*kWebSiteAddress\[\] = "\([^"]*\)".*/\1/p' \
-    "${TINTALO_SOURCE_DIR:?}/platform/WebLink.h")
-[ -n "$address" ] || fail "no web address in platform/WebLink.h"
+    "${TINTALO_SOURCE_DIR:?}/core/WebSite.h")
+[ -n "$address" ] || fail "no web address in core/WebSite.h"
 
 mkdir -p "$E2E_TMP/bin"
 cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT

@@ -44,3 +44,13 @@ run_app() {
 close_app() {
     wine taskkill /im tintalo.exe >/dev/null
 }
+
+# The text on the clipboard; empty when there is none (wine serves it only while it runs).
+clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+
+# The text the copy button (Zwischenablage at 164,257 25x21, 96 DPI) puts on the clipboard.
+copied() {
+    click_at 176 267
+    sleep 0.3
+    clipboard_text
+}

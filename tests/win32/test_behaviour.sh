@@ -10,7 +10,6 @@ RED_BAR_Y=115             # ScrollBarRot (38,106 155x19)
 GREEN_EDIT=(209 139)      # AnzeigeRGBGruen (196,129 26x21)
 HTML_EDIT=(84 267)        # AnzeigeHTMLVoll (8,257 152x21)
 NOTATIONS=(112 242)       # ComboBox1 (8,232 209x21)
-COPY=(176 267)            # Zwischenablage (164,257 25x21)
 COPY_AND_CLOSE=(203 267)  # ZwischenablageEnde (191,257 25x21)
 PALETTES=(278 377)        # PalAuswahl (236,367 85x21)
 SAVE=(278 403)            # Button1 (236,393 85x21)
@@ -21,7 +20,6 @@ THIRD_SWATCH=(59 372)     # CFarbe3
 COLOR_LIST=(380 267)      # ColorBox1 (338,256 85x22)
 NONE_SWATCH=(352 267)     # its swatch of "Ohne"
 
-clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 expect_pixel() {  # X Y COLOUR WHAT
     local pixel
     pixel=$(window_pixel "$1" "$2")
@@ -35,11 +33,6 @@ choose_item() {
     for ((i = 0; i < $3; i++)); do xdotool key Down; done
     xdotool key Return
     sleep 0.3
-}
-copied() {  # the text the copy button puts on the clipboard
-    click_at "${COPY[@]}"
-    sleep 0.3
-    clipboard_text
 }
 # True once no window named by the regex $1 is shown, within 5 s.
 gone() {

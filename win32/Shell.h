@@ -1,0 +1,21 @@
+// Windows' own dialogs and shell for the window: the standard colour dialog and the web link.
+#pragma once
+
+#include "core/Color.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace win32 {
+
+// The standard colour dialog with its custom-colour part open, preset to `preset` (a system
+// colour as it shows); its sixteen custom colours stay for the rest of the run. The colour
+// chosen, or empty when the user cancels.
+std::optional<core::TColor> AskColor(HWND owner, core::TColor preset);
+
+// Asks the shell to open core::kWebSiteAddress in the user's browser. When that fails
+// nothing else happens: one line on standard error says so.
+void OpenWebSite();
+
+}  // namespace win32
