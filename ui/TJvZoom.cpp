@@ -11,8 +11,12 @@ TJvZoom::TJvZoom(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
     // A tab stop, but a click for a pick leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    timer_.setInterval(50);
-    connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        refresh();
+        // Following the pointer, the timer only catches the position it stopped at.
+        if (pointer_)
+            timer_.stop();
+    });
 }
 
 void TJvZoom::setActive(bool active) {
@@ -20,12 +24,44 @@ void TJvZoom::setActive(bool active) {
         return;
     active_ = active;
     if (active_) {
+        pointer_.reset();
         refresh(true);
-        timer_.start();
+        timer_.start(delay_);
     } else {
         timer_.stop();
     }
     update();
+}
+
+void TJvZoom::setDelay(int milliseconds) {
+    delay_ = std::max(1, milliseconds);
+    if (timer_.isActive() && !pointer_)
+        timer_.start(delay_);
+}
+
+void TJvZoom::follow(QPoint device, bool now) {
+    if (!active_)
+        return;
+    if (!pointer_)
+        timer_.stop();  // no more asking the desktop where the cursor is
+    pointer_ = device;
+    const qint64 waited = sinceFrame_.isValid() ? sinceFrame_.elapsed() : delay_;
+    if (now || waited >= delay_) {
+        refresh(now);
+        timer_.stop();
+    } else if (!timer_.isActive()) {
+        // Half a delay late, so that the timer stays quiet while the moves come: the first move
+        // after the delay shows the frame.
+        timer_.start(int(delay_ - waited) + delay_ / 2);
+    }
+}
+
+std::optional<core::TColor> TJvZoom::colorAt(QPoint device) const {
+    const QPoint inArea = device - (readAt_ - area_.cursor);
+    if (area_.image.isNull() || !area_.image.rect().contains(inArea))
+        return std::nullopt;
+    const QRgb rgb = area_.image.pixel(inArea);
+    return core::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 void TJvZoom::setCacheOnDeactivate(bool cache) {
@@ -64,16 +100,21 @@ void TJvZoom::refresh(bool force) {
     platform::Screen& source = screen();
     if (!source.CanRead())
         return;
-    const QPoint cursor = source.CursorPos();
+    const QPoint cursor = pointer_ ? *pointer_ : source.CursorPos();
     if (!force && hasRead_ && cursor == readAt_)
         return;
+    sinceFrame_.start();
     platform::ScreenArea area = source.Area(cursor, areaSize());
     if (area.image.isNull())
         return;
+    // Over a plain or repeating area the picture often stays the same: no repaint then.
+    const bool same = area.cursor == area_.cursor && area.image == area_.image;
     area_ = std::move(area);
     readAt_ = cursor;
     hasRead_ = true;
-    update();
+    if (!same)
+        update();
+    emit areaRead();
 }
 
 QImage TJvZoom::shownImage() const {
