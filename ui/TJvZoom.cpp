@@ -6,16 +6,22 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <utility>
 
 TJvZoom::TJvZoom(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
     // A tab stop, but a click for a pick leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!pointer_) {
+            refresh();
+            return;
+        }
+        // Following the pointer, the timer only takes a frame no move came for, and shows the
+        // position the pointer stopped at.
+        takeRequested();
         refresh();
-        // Following the pointer, the timer only catches the position it stopped at.
-        if (pointer_)
-            timer_.stop();
+        timer_.stop();
     });
 }
 
@@ -28,9 +34,15 @@ void TJvZoom::setActive(bool active) {
         refresh(true);
         timer_.start(delay_);
     } else {
+        takeRequested();
         timer_.stop();
     }
     update();
+}
+
+void TJvZoom::setPixelSource(platform::Screen* source) {
+    screen_ = source;
+    requestedAt_.reset();
 }
 
 void TJvZoom::setDelay(int milliseconds) {
@@ -40,19 +52,31 @@ void TJvZoom::setDelay(int milliseconds) {
 }
 
 void TJvZoom::follow(QPoint device, bool now) {
-    if (!active_)
+    if (!active_ || !screen().CanRead())
         return;
-    if (!pointer_)
-        timer_.stop();  // no more asking the desktop where the cursor is
     pointer_ = device;
-    const qint64 waited = sinceFrame_.isValid() ? sinceFrame_.elapsed() : delay_;
-    if (now || waited >= delay_) {
-        refresh(now);
+    if (now) {
+        refresh(true);
         timer_.stop();
-    } else if (!timer_.isActive()) {
-        // Half a delay late, so that the timer stays quiet while the moves come: the first move
-        // after the delay shows the frame.
-        timer_.start(int(delay_ - waited) + delay_ / 2);
+        return;
+    }
+    // The area asked for by an earlier move has come meanwhile: taking it waits for nothing.
+    takeRequested();
+    const qint64 waited = sinceFrame_.isValid() ? sinceFrame_.elapsed() : delay_;
+    if (waited >= delay_ && (!hasRead_ || device != readAt_)) {
+        sinceFrame_.start();
+        requestedAt_ = device;
+        screen().RequestArea(device, areaSize());
+    }
+    // The timer stays quiet while the moves come: the next move takes the area asked for, and
+    // the first move after the delay asks for the next one. Without moves it does both, half a
+    // delay late.
+    if (requestedAt_) {
+        timer_.start(delay_ / 2);
+    } else if (hasRead_ && device == readAt_) {
+        timer_.stop();
+    } else {
+        timer_.start(int(std::max<qint64>(0, delay_ - waited)) + delay_ / 2);
     }
 }
 
@@ -104,13 +128,22 @@ void TJvZoom::refresh(bool force) {
     if (!force && hasRead_ && cursor == readAt_)
         return;
     sinceFrame_.start();
-    platform::ScreenArea area = source.Area(cursor, areaSize());
+    requestedAt_.reset();  // this read supersedes it
+    showArea(source.Area(cursor, areaSize()), cursor);
+}
+
+void TJvZoom::takeRequested() {
+    if (const std::optional<QPoint> at = std::exchange(requestedAt_, std::nullopt))
+        showArea(screen().TakeArea(), *at);
+}
+
+void TJvZoom::showArea(platform::ScreenArea area, QPoint at) {
     if (area.image.isNull())
         return;
     // Over a plain or repeating area the picture often stays the same: no repaint then.
     const bool same = area.cursor == area_.cursor && area.image == area_.image;
     area_ = std::move(area);
-    readAt_ = cursor;
+    readAt_ = at;
     hasRead_ = true;
     if (!same)
         update();

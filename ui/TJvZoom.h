@@ -4,11 +4,12 @@
 // the cursor has moved and stretches it over the control without smoothing, so that every
 // screen pixel is a crisp block; a cross marks the cursor's pixel. The timer runs only while
 // the magnifier is active. Once told where the pointer is (follow()), the magnifier asks the
-// desktop no more for it and shows each frame with the first move after Delay milliseconds, so
-// that a frame costs no wake-up of its own; a timer shows the last position once the pointer
-// stands still. Inactive, it shows its last image if CacheOnDeactivate is set,
-// otherwise only its background. Where the screen cannot be read (Wayland) it says so: it
-// shows the cross of the cursor and "Klicken", and after a pick the picked colour.
+// desktop no more for it: the first move after Delay milliseconds asks for the area around the
+// pointer, and the next move shows it, so that a frame costs neither a wake-up nor a wait of
+// its own; a timer shows the last position once the pointer stands still. Inactive, it shows its
+// last image if CacheOnDeactivate is set, otherwise only its background. Where the screen cannot be
+// read (Wayland) it says so: it shows the cross of the cursor and "Klicken", and after a pick the
+// picked colour.
 #pragma once
 
 #include <QColor>
@@ -35,7 +36,7 @@ public:
     explicit TJvZoom(QWidget* parent = nullptr);
 
     // Where the pixels come from; null (the default) means the desktop.
-    void setPixelSource(platform::Screen* source) { screen_ = source; }
+    void setPixelSource(platform::Screen* source);
     platform::Screen* pixelSource() const { return screen_; }
 
     bool active() const { return active_; }
@@ -63,8 +64,9 @@ public:
     void refresh(bool force = false);
     // The pointer is at the device pixel `device` (known from a pointer event, or put there by
     // the program). Until the magnifier is next activated, frames centre on this position and
-    // the desktop is not asked for the cursor. A frame is shown now if Delay has passed since
-    // the last one, or with `now` (a step of the keyboard). Ignored while inactive.
+    // the desktop is not asked for the cursor. Once Delay has passed since the last frame, the
+    // area is asked for now and shown with the next move (or the timer); with `now` (a step of
+    // the keyboard) it is read and shown at once. Ignored while inactive.
     void follow(QPoint device, bool now = false);
     // The colour of the device pixel `device` in the last area read, if it lies in it.
     std::optional<core::TColor> colorAt(QPoint device) const;
@@ -95,12 +97,15 @@ private:
     bool showsImage() const;
     void paintCrosshair(QPainter& painter) const;
     void paintHint(QPainter& painter) const;
+    void takeRequested();
+    void showArea(platform::ScreenArea area, QPoint at);
 
     platform::Screen* screen_ = nullptr;
     QTimer timer_;
     QElapsedTimer sinceFrame_;  // started by every frame that read the screen
     int delay_ = 50;
-    std::optional<QPoint> pointer_;  // where follow() put the pointer since the activation
+    std::optional<QPoint> pointer_;      // where follow() put the pointer since the activation
+    std::optional<QPoint> requestedAt_;  // centre of the area asked for and not yet taken
     bool active_ = false;
     bool cacheOnDeactivate_ = false;
     int zoomLevel_ = 50;

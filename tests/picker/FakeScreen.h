@@ -22,6 +22,7 @@ public:
     double scale = 1.0;  // device pixels per logical pixel
     int pixelReads = 0;
     int areaReads = 0;
+    int areaRequests = 0;
     int cursorQueries = 0;
     QPoint lastPixel;
     core::TColor (*colorAt)(QPoint) = PixelColor;
@@ -56,6 +57,10 @@ public:
             }
         }
         return {image, centre - rect.topLeft()};
+    }
+    void RequestArea(QPoint centre, QSize size) override {
+        ++areaRequests;
+        Screen::RequestArea(centre, size);
     }
 };
 

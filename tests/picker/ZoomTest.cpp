@@ -238,6 +238,46 @@ TEST_F(ZoomTest, FollowingThePointerReadsAtMostOncePerDelay) {
     EXPECT_EQ(zoom.colorAt({20, 30}), PixelColor({20, 30}));
 }
 
+// Once the delay has passed, a move asks for the area around the pointer without waiting for
+// it; the next move, or the timer when none comes, shows it, centred where it was asked for.
+TEST_F(ZoomTest, AFrameIsAskedForByOneMoveAndShownByTheNext) {
+    zoom.setDelay(1);
+    zoom.setActive(true);
+    int frames = 0;
+    QObject::connect(&zoom, &TJvZoom::areaRead, [&] { ++frames; });
+    const auto centreColour = [this] {
+        return zoom.lastArea().image.pixel(zoom.lastArea().cursor);
+    };
+
+    QTest::qWait(5);
+    zoom.follow({50, 40});
+    EXPECT_EQ(screen.areaRequests, 1);
+    EXPECT_EQ(screen.areaReads, 1) << "the move waited for its frame";
+    EXPECT_EQ(frames, 0);
+    zoom.follow({52, 40});
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(centreColour(), Rgb(PixelColor({50, 40})));
+
+    // No move after the request: the timer shows the frame, and then the position the
+    // pointer stopped at.
+    QTest::qWait(5);
+    zoom.follow({54, 40});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames == 2; }, 2000));
+    EXPECT_EQ(centreColour(), Rgb(PixelColor({54, 40})));
+    zoom.follow({56, 40});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return zoom.colorAt({56, 40}) && centreColour() == Rgb(PixelColor({56, 40}));
+        },
+        2000));
+
+    // Deactivating takes a frame still on its way.
+    QTest::qWait(5);
+    zoom.follow({70, 40});
+    zoom.setActive(false);
+    EXPECT_EQ(centreColour(), Rgb(PixelColor({70, 40})));
+}
+
 TEST_F(ZoomTest, ColorAtGivesThePixelsOfTheLastAreaOnly) {
     EXPECT_EQ(zoom.colorAt({100, 75}), std::nullopt) << "a colour before any read";
     screen.cursor = {100, 75};
