@@ -12,6 +12,7 @@ TJvZoom::TJvZoom(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
     // A tab stop, but a click for a pick leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    clock_.start();
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (!pointer_) {
             refresh();
@@ -62,9 +63,12 @@ void TJvZoom::follow(QPoint device, bool now) {
     }
     // The area asked for by an earlier move has come meanwhile: taking it waits for nothing.
     takeRequested();
-    const qint64 waited = sinceFrame_.isValid() ? sinceFrame_.elapsed() : delay_;
-    if (waited >= delay_ && (!hasRead_ || device != readAt_)) {
-        sinceFrame_.start();
+    const qint64 time = clock_.elapsed();
+    if (time >= nextFrame_ && (!hasRead_ || device != readAt_)) {
+        // Frames keep to steps of Delay from the first, each with the first move after its
+        // time, so that they come every Delay milliseconds on average; after a pause the steps
+        // begin anew.
+        nextFrame_ = time - nextFrame_ < delay_ ? nextFrame_ + delay_ : time + delay_;
         requestedAt_ = device;
         screen().RequestArea(device, areaSize());
     }
@@ -76,7 +80,7 @@ void TJvZoom::follow(QPoint device, bool now) {
     } else if (hasRead_ && device == readAt_) {
         timer_.stop();
     } else {
-        timer_.start(int(std::max<qint64>(0, delay_ - waited)) + delay_ / 2);
+        timer_.start(int(std::max<qint64>(0, nextFrame_ - time)) + delay_ / 2);
     }
 }
 
@@ -127,7 +131,7 @@ void TJvZoom::refresh(bool force) {
     const QPoint cursor = pointer_ ? *pointer_ : source.CursorPos();
     if (!force && hasRead_ && cursor == readAt_)
         return;
-    sinceFrame_.start();
+    nextFrame_ = clock_.elapsed() + delay_;
     requestedAt_.reset();  // this read supersedes it
     showArea(source.Area(cursor, areaSize()), cursor);
 }

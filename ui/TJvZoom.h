@@ -102,7 +102,8 @@ private:
 
     platform::Screen* screen_ = nullptr;
     QTimer timer_;
-    QElapsedTimer sinceFrame_;  // started by every frame that read the screen
+    QElapsedTimer clock_;
+    qint64 nextFrame_ = 0;  // when a move may ask for the next frame, in ms of clock_
     int delay_ = 50;
     std::optional<QPoint> pointer_;      // where follow() put the pointer since the activation
     std::optional<QPoint> requestedAt_;  // centre of the area asked for and not yet taken
