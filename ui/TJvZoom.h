@@ -6,10 +6,10 @@
 // the magnifier is active. Once told where the pointer is (follow()), the magnifier asks the
 // desktop no more for it: the first move after Delay milliseconds asks for the area around the
 // pointer, and the next move shows it, so that a frame costs neither a wake-up nor a wait of
-// its own; a timer shows the last position once the pointer stands still. Inactive, it shows its
-// last image if CacheOnDeactivate is set, otherwise only its background. Where the screen cannot be
-// read (Wayland) it says so: it shows the cross of the cursor and "Klicken", and after a pick the
-// picked colour.
+// its own; a timer shows the last position once the pointer stands still. Inactive, it shows
+// its last image if CacheOnDeactivate is set, otherwise only its background. Where the screen
+// cannot be read (Wayland) it says so: it shows the cross of the cursor and "Klicken", and
+// after a pick the picked colour.
 #pragma once
 
 #include <QColor>
