@@ -1,7 +1,9 @@
 // Eyedropper costs on a real X server (DISPLAY, e.g. a private Xvfb): in one run the floor, a
 // bare one-pixel xcb_get_image on the root window, then our work per pointer move while
-// picking (read the pixel under the pointer, set the swatch) and one magnifier frame (read
-// 24 x 22 pixels in one request, stretch, crosshair, paint into an image). Without a display
+// picking (note the pointer for the magnifier, which every 50 ms asks for its area with one
+// move and takes it with the next, the swatch following), the read that ends a pick, and one
+// magnifier frame (read 24 x 22 pixels in one request, stretch, crosshair, paint into an
+// image). Without a display
 // every benchmark is skipped with a message. Each benchmark checks sampled reads against a
 // window of known colour, so a fast read of wrong pixels fails.
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/Screen.h"
 #include "ui/Eyedropper.h"
@@ -103,34 +106,54 @@ void BM_BareRead1x1(benchmark::State& state) {
 }
 BENCHMARK(BM_BareRead1x1)->Unit(benchmark::kMicrosecond);
 
-// What one FormMouseMove costs while picking.
+// What one FormMouseMove costs while picking, the magnifier following the pointer.
 void BM_PickerMove(benchmark::State& state) {
     Desktop* d = DesktopOrSkip(state);
     if (!d)
         return;
     QWidget window;
     auto* zoom = new TJvZoom(&window);
+    zoom->resize(49, 44);
     auto* swatch = new QWidget(&window);
-    core::TColor shown = 0;
+    constexpr core::TColor kProbeColor = core::RGB(0x22, 0x52, 0xC1);
+    core::TColor shown = 0, taken = 0;
     Eyedropper eyedropper(zoom, {.setSwatch =
                                      [&](core::TColor c) {
                                          shown = c;
                                          swatch->update();
                                      },
-                                 .setColor = [](core::TColor) {},
+                                 .setColor = [&](core::TColor c) { taken = c; },
                                  .capture = [](bool) {}});
     eyedropper.press(Qt::LeftButton);
-    zoom->setActive(false);  // only the move's own work is measured here
     int i = 0;
     for (auto _ : state) {
         eyedropper.move(QPointF(WalkX(i), WalkY(i)));
-        if (i % 997 == 0 && shown != core::RGB(0x22, 0x52, 0xC1))
-            state.SkipWithError("read a wrong colour");
         ++i;
     }
     eyedropper.release();
+    // The swatch shows a frame only in runs longer than the magnifier's delay.
+    const bool framed = shown != 0;
+    if ((framed && shown != kProbeColor) || taken != kProbeColor)
+        state.SkipWithError("read a wrong colour");
 }
 BENCHMARK(BM_PickerMove)->Unit(benchmark::kMicrosecond);
+
+// The read that ends a pick: the pixel under the pointer, one round trip on the eyedropper's
+// own connection.
+void BM_PickEnd(benchmark::State& state) {
+    Desktop* d = DesktopOrSkip(state);
+    if (!d)
+        return;
+    int i = 0;
+    for (auto _ : state) {
+        const std::optional<core::TColor> color =
+            platform::DesktopScreen().PixelAt(QPoint(WalkX(i), WalkY(i)));
+        if (i % 997 == 0 && color != core::RGB(0x22, 0x52, 0xC1))
+            state.SkipWithError("read a wrong colour");
+        ++i;
+    }
+}
+BENCHMARK(BM_PickEnd)->Unit(benchmark::kMicrosecond);
 
 // One refresh of the magnifier: pointer position, 24 x 22 read, stretch, crosshair, paint.
 void BM_MagnifierFrame(benchmark::State& state) {

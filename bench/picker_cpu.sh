@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # CPU and wake-ups of the program while picking with the pointer moving all the time, and
 # while idle.
-#   [BACKGROUND=stripes|plain] bench/picker_cpu.sh path/to/program [seconds=5] [moves_per_second=100]
+#   [BACKGROUND=stripes|plain|noise] bench/picker_cpu.sh path/to/program [seconds=5] [moves_per_second=100]
 # Starts a private Xvfb (1280x1024x24, -noreset) and the program in it; measures its CPU
 # (utime + stime of /proc/PID/stat, all threads) and its wake-ups (voluntary context switches
 # of all threads, /proc/PID/task/*/status) for the given seconds: idle before any pick, then
 # with the left button held after a press on the magnifier (window position 195,48) while
 # xdotool moves the pointer in an ellipse over the desktop, then idle after the release. The
-# moving phase also shows the wake-ups per pointer move, thread by thread, and the X server's
-# CPU. Stops only what it started, by PID.
+# moving phase also shows the wake-ups per pointer move, thread by thread, the X server's CPU
+# and how often the magnifier was repainted (X DAMAGE events on its rectangle, counted by a
+# small X client built here with cc; the program skips the repaint of an unchanged picture, so
+# on the noise every frame repaints and the count is the frame rate). Stops only what it
+# started, by PID.
 set -euo pipefail
 EXE=${1:?usage: picker_cpu.sh path/to/program [seconds] [moves_per_second]}
 SECONDS_PER_PHASE=${2:-5}
@@ -32,13 +35,62 @@ unset WAYLAND_DISPLAY
 # BACKGROUND=stripes (default): stripes two pixels wide, so the colour under the pointer
 # changes with almost every move and the swatch repaints each time, the costly case.
 # BACKGROUND=plain: one colour, the swatch repaints once.
+# BACKGROUND=noise: random pixels in tiles of 64 x 64, no two magnifier pictures alike.
 if [ "${BACKGROUND:-stripes}" = plain ]; then
     xsetroot -solid '#2252C1'
+elif [ "${BACKGROUND:-stripes}" = noise ]; then
+    {
+        printf '#define n_width 64\n#define n_height 64\nstatic unsigned char n_bits[] = {\n'
+        od -An -v -tx1 -N512 /dev/urandom | tr -s ' ' '\n' | grep . | sed 's/^/0x/' | paste -sd,
+        printf '};\n'
+    } >"$TMP/noise.xbm"
+    xsetroot -bitmap "$TMP/noise.xbm" -fg '#2252C1' -bg '#E07A10'
 else
     printf '#define s_width 4\n#define s_height 1\nstatic unsigned char s_bits[] = {\n   0x03};\n' \
         >"$TMP/stripes.xbm"
     xsetroot -bitmap "$TMP/stripes.xbm" -fg '#2252C1' -bg '#E07A10'
 fi
+
+# damage_count WINDOW X Y WIDTH HEIGHT SECONDS: DAMAGE events of WINDOW that touch the rectangle
+# during SECONDS.
+cat >"$TMP/damage_count.c" <<'EOF'
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+static double now(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+int main(int argc, char** argv) {
+    Display* d = XOpenDisplay(NULL);
+    int event, error;
+    if (argc != 7 || !d || !XDamageQueryExtension(d, &event, &error))
+        return 2;
+    const int x = atoi(argv[2]), y = atoi(argv[3]), w = atoi(argv[4]), h = atoi(argv[5]);
+    XDamageCreate(d, strtoul(argv[1], NULL, 0), XDamageReportRawRectangles);
+    XSync(d, False);
+    long count = 0;
+    for (const double end = now() + atof(argv[6]); now() < end;) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            const XRectangle* a = &((XDamageNotifyEvent*)&e)->area;
+            if (e.type == event + XDamageNotify && a->x < x + w && a->x + a->width > x &&
+                a->y < y + h && a->y + a->height > y)
+                ++count;
+        }
+        struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
+        poll(&p, 1, 10);
+    }
+    printf("%ld\n", count);
+    return 0;
+}
+EOF
+cc -O2 -o "$TMP/damage_count" "$TMP/damage_count.c" -lX11 -lXdamage
 
 mkdir "$TMP/app"
 cp "$EXE" "$TMP/app/"
@@ -87,10 +139,15 @@ done
 xdotool mousemove --window "$WIN" 195 48 mousedown 1
 sleep 0.3
 thread_wakeups $APP_PID >"$TMP/threads0"
+# The magnifier: JvZoom1 at window position 171,26, 49 x 44.
+"$TMP/damage_count" "$WIN" 171 26 49 44 "$SECONDS_PER_PHASE" >"$TMP/repaints" &
+COUNT_PID=$!
+PIDS+=($COUNT_PID)
 t0=$(ticks $APP_PID) x0=$(ticks $XVFB_PID) s0=$(now)
 xdotool "${args[@]}"
 t1=$(ticks $APP_PID) x1=$(ticks $XVFB_PID) s1=$(now)
 thread_wakeups $APP_PID >"$TMP/threads1"
+wait $COUNT_PID
 xdotool mouseup 1
 report "picking, pointer moving ($RATE/s)" $APP_PID "$t0" "$t1" "$s0" "$s1" \
     "$(awk '{ n += $3 } END { print n + 0 }' "$TMP/threads0")" \
@@ -101,6 +158,8 @@ awk -v moves="$moves" 'NR == FNR { before[$1] = $3; next }
     END { printf "  %-27s %6d wake-ups, %.2f per move\n", "all threads", total, total / moves }' \
     "$TMP/threads0" "$TMP/threads1"
 report "  X server meanwhile" $XVFB_PID "$x0" "$x1" "$s0" "$s1"
+awk -v n="$(cat "$TMP/repaints")" -v s="$SECONDS_PER_PHASE" \
+    'BEGIN { printf "  magnifier repainted %d times in its first %d s (%.1f/s)\n", n, s, n / s }'
 
 sleep 1
 t0=$(ticks $APP_PID) w0=$(wakeups $APP_PID) s0=$(now)

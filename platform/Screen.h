@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <utility>
 
 #include "core/Color.h"
 
@@ -43,6 +44,17 @@ public:
     // size pixels centred on centre (size / 2 of them left of and above it), shifted to stay
     // inside the monitor that holds centre.
     virtual ScreenArea Area(QPoint centre, QSize size) = 0;
+    // Area() in two steps: RequestArea() asks for it without waiting, TakeArea() gives it (a
+    // null image without a request). The desktop answers meanwhile, so that taking it later
+    // costs no wait. A second request drops the first. By default the area is read when taken.
+    virtual void RequestArea(QPoint centre, QSize size) { requested_ = {centre, size}; }
+    virtual ScreenArea TakeArea() {
+        const auto requested = std::exchange(requested_, std::nullopt);
+        return requested ? Area(requested->first, requested->second) : ScreenArea{};
+    }
+
+private:
+    std::optional<std::pair<QPoint, QSize>> requested_;
 };
 
 // The rectangle of size pixels around centre (centre at size / 2), moved as little as needed

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <bit>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -69,6 +70,7 @@ std::unique_ptr<XcbScreen> XcbScreen::FromApplication() {
 }
 
 XcbScreen::~XcbScreen() {
+    DropRequest();
     if (own_)
         xcb_disconnect(own_);
 }
@@ -203,40 +205,73 @@ QRect XcbScreen::RootRect() const {
     return reply ? QRect(0, 0, reply->width, reply->height) : QRect();
 }
 
-ScreenArea XcbScreen::Area(QPoint centre, QSize size) {
+QRect XcbScreen::AreaRect(QPoint centre, QSize size) const {
     // Off every monitor (in a corner of a desktop of unequal monitors) the root window still
     // has pixels: the area stays inside it there.
     QRect bounds = MonitorAt(centre);
     if (!bounds.contains(centre) && usable_)
         bounds = RootRect();
-    const QRect rect = PlaceArea(centre, size, bounds);
+    return PlaceArea(centre, size, bounds);
+}
+
+ScreenArea XcbScreen::Area(QPoint centre, QSize size) {
+    RequestArea(centre, size);
+    return TakeArea();
+}
+
+void XcbScreen::RequestArea(QPoint centre, QSize size) {
+    DropRequest();
+    areaRequest_ = SendImageRequest(AreaRect(centre, size));
+    areaRequest_.centre = centre;
+    // Sent now, so that the X server answers while the program sleeps.
+    if (areaRequest_.sequence)
+        xcb_flush(connection_);
+}
+
+ScreenArea XcbScreen::TakeArea() {
+    const ImageRequest request = std::exchange(areaRequest_, ImageRequest{});
     ScreenArea area;
-    if (rect.isEmpty() || !ReadRect(rect, area.image))
+    if (!ReceiveImage(request, area.image))
         return {};
-    area.cursor = centre - rect.topLeft();
+    area.cursor = request.centre - request.rect.topLeft();
     return area;
 }
 
-bool XcbScreen::ReadRect(QRect rect, QImage& into) {
+void XcbScreen::DropRequest() {
+    if (areaRequest_.sequence)
+        xcb_discard_reply(connection_, areaRequest_.sequence);
+    areaRequest_ = {};
+}
+
+XcbScreen::ImageRequest XcbScreen::SendImageRequest(QRect rect) {
     if (!usable_ || rect.isEmpty() || rect.left() < -32768 || rect.top() < -32768 ||
         rect.right() > 32767 || rect.bottom() > 32767) {
-        return false;
+        return {};
     }
+    const xcb_get_image_cookie_t cookie = xcb_get_image(
+        connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(rect.left()),
+        static_cast<std::int16_t>(rect.top()), static_cast<std::uint16_t>(rect.width()),
+        static_cast<std::uint16_t>(rect.height()), ~0u);
+    return {cookie.sequence, rect, {}};
+}
+
+bool XcbScreen::ReceiveImage(const ImageRequest& request, QImage& into) {
+    if (!request.sequence)
+        return false;
     xcb_generic_error_t* rawError = nullptr;
-    XcbPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_,
-                      static_cast<std::int16_t>(rect.left()), static_cast<std::int16_t>(rect.top()),
-                      static_cast<std::uint16_t>(rect.width()),
-                      static_cast<std::uint16_t>(rect.height()), ~0u),
-        &rawError));
+    XcbPtr<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(connection_, xcb_get_image_cookie_t{request.sequence}, &rawError));
     XcbPtr<xcb_generic_error_t> error(rawError);  // outside the root window: BadMatch
     if (!reply || error)
         return false;
 
     into = DecodeZPixmap(xcb_get_image_data(reply.get()), xcb_get_image_data_length(reply.get()),
-                         rect.size(), layout_);
+                         request.rect.size(), layout_);
     return !into.isNull();
+}
+
+bool XcbScreen::ReadRect(QRect rect, QImage& into) {
+    return ReceiveImage(SendImageRequest(rect), into);
 }
 
 namespace {

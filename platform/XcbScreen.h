@@ -49,6 +49,8 @@ public:
     QPoint ToDevice(QPointF logical, const QScreen* windowScreen) const override;
     std::optional<core::TColor> PixelAt(QPoint p) override;
     ScreenArea Area(QPoint centre, QSize size) override;
+    void RequestArea(QPoint centre, QSize size) override;
+    ScreenArea TakeArea() override;
 
     std::uint32_t Root() const { return root_; }
 
@@ -57,7 +59,17 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    // An xcb_get_image request on its way: the sequence number of its cookie, 0 for none.
+    struct ImageRequest {
+        unsigned int sequence = 0;
+        QRect rect;
+        QPoint centre;
+    };
+    ImageRequest SendImageRequest(QRect rect);
+    bool ReceiveImage(const ImageRequest& request, QImage& into);
+    void DropRequest();
     bool ReadRect(QRect rect, QImage& into);
+    QRect AreaRect(QPoint centre, QSize size) const;
     QRect RootRect() const;
 
     xcb_connection_t* connection_;
@@ -69,6 +81,7 @@ private:
     QPoint lastCursor_;
     int inputOpcode_ = -1;  // major opcode of XInputExtension, -1 without it
     std::optional<QPoint> eventPointer_;
+    ImageRequest areaRequest_;  // of RequestArea, until TakeArea
 };
 
 }  // namespace platform

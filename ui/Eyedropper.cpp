@@ -10,6 +10,8 @@ Eyedropper::Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen,
                        platform::PortalColorPicker* portal)
     : zoom_(zoom), hooks_(std::move(hooks)), screen_(screen), portal_(portal) {
     zoom_->setPixelSource(screen_);
+    QObject::connect(zoom_, &TJvZoom::areaRead, &receiver_,
+                     [this] { ui::Guard([this] { showFrame(); }); });
 }
 
 Eyedropper::~Eyedropper() {
@@ -28,6 +30,7 @@ void Eyedropper::press(Qt::MouseButton button) {
     zoom_->setCacheOnDeactivate(true);
     picking_ = true;
     picked_.reset();
+    pointer_.reset();
     before_ = hooks_.currentColor ? std::optional(hooks_.currentColor()) : std::nullopt;
     capture(true);
 }
@@ -37,7 +40,10 @@ void Eyedropper::pressKey() {
     if (!picking_)
         return;
     ledByKeyboard_ = true;
-    readAt(screen().CursorPos());
+    // The activation's frame was read around the cursor: it has the colour under it.
+    pointer_ = screen().CursorPos();
+    zoom_->follow(*pointer_);
+    showFrame();
 }
 
 void Eyedropper::move(QPointF globalPosition, bool buttonHeld) {
@@ -47,11 +53,19 @@ void Eyedropper::move(QPointF globalPosition, bool buttonHeld) {
         captureLost();
         return;
     }
-    readAt(screen().ToDevice(globalPosition, zoom_->window()->screen()));
+    // No read here: the magnifier's next frame reads the area around the pointer, and the
+    // swatch takes its colour from it, so that both repaint together once per frame.
+    pointer_ = screen().ToDevice(globalPosition, zoom_->window()->screen());
+    zoom_->follow(*pointer_);
 }
 
-void Eyedropper::readAt(QPoint device) {
-    const std::optional<core::TColor> color = screen().PixelAt(device);
+void Eyedropper::showFrame() {
+    if (!picking_ || !pointer_)
+        return;
+    show(zoom_->colorAt(*pointer_));
+}
+
+void Eyedropper::show(std::optional<core::TColor> color) {
     // An unchanged colour is already on the swatch: no repaint while the pointer crosses a
     // plain area.
     if (!color || color == picked_)
@@ -68,7 +82,13 @@ void Eyedropper::stop() {
 }
 
 void Eyedropper::release() {
+    const bool wasPicking = picking_;
     stop();
+    // The colour taken is read afresh under the pointer: the swatch shows the last frame,
+    // which may be older than the last move. If that read fails, the swatch's colour is taken.
+    if (wasPicking && pointer_)
+        show(screen().PixelAt(*pointer_));
+    pointer_.reset();
     const std::optional<core::TColor> color = std::exchange(picked_, std::nullopt);
     // Without a successful read the swatch still shows the current colour: nothing to set.
     if (color)
@@ -84,6 +104,7 @@ void Eyedropper::cancel() {
     if (!picking_)
         return;
     stop();
+    pointer_.reset();
     // The swatch shows what it showed before the pick; the displays never changed.
     if (std::exchange(picked_, std::nullopt) && before_)
         hooks_.setSwatch(*before_);
@@ -120,13 +141,13 @@ bool Eyedropper::key(int key, Qt::KeyboardModifiers modifiers) {
         default:
             return true;
     }
-    // The move event the desktop sends for the new position reads the same pixel; reading it
-    // now keeps the swatch right where no event follows.
+    // The frame is shown at once, and the swatch with it: no move event may follow (at the
+    // edge of the screen), and the user waits for this one pixel.
     platform::Screen& source = screen();
     const QPoint target = source.CursorPos() + delta;
     source.SetCursorPos(target);
-    readAt(target);
-    zoom_->refresh(true);
+    pointer_ = target;
+    zoom_->follow(target, true);
     return true;
 }
 

@@ -1,9 +1,11 @@
 // The screen colour picker: press on the magnifier, drag to any point of the screen, release.
 //
-// While the left button is held after a press on the magnifier, every move paints the pixel
-// under the pointer into the current-colour swatch only; the release makes the picked colour
-// the current colour through the three channel scroll bars, whose change handlers update
-// every display. A read that fails leaves the swatch as it was, and a pick in which no read
+// While the left button is held after a press on the magnifier, the current-colour swatch
+// alone shows the pixel under the pointer, taken from each frame of the magnifier (which
+// follows the pointer's moves), so that a move costs no request to the desktop and both
+// repaint together; the release reads the pixel under the pointer afresh and makes it the
+// current colour through the three channel scroll bars, whose change handlers update every
+// display. A read that fails leaves the swatch as it was, and a pick in which no read
 // succeeded leaves the current colour as it was. Where the desktop does not let programs read
 // the screen (Wayland), a press asks the desktop's colour-picking service instead.
 //
@@ -58,7 +60,8 @@ public:
     // colour under it, as a mouse click does.
     void pressKey();
     // The pointer moved (globalPosition() of the main window's move event; it is where the
-    // pointer is, so no second request asks the X server for it). Ignored unless picking.
+    // pointer is, so no second request asks the X server for it). The swatch shows its pixel
+    // with the magnifier's next frame. Ignored unless picking.
     // In a pick begun by the mouse a move without the button held means that the release went
     // elsewhere: the pick ends as if released.
     void move(QPointF globalPosition, bool buttonHeld = true);
@@ -83,7 +86,8 @@ private:
     platform::PortalColorPicker& portal();
     void askPortal();
     void capture(bool on);
-    void readAt(QPoint device);
+    void showFrame();
+    void show(std::optional<core::TColor> color);
     void stop();
     void showMessage(const QString& text);
 
@@ -96,6 +100,7 @@ private:
     bool portalConnected_ = false;
     bool picking_ = false;
     bool ledByKeyboard_ = false;
-    std::optional<core::TColor> picked_;
+    std::optional<core::TColor> picked_;  // the colour on the swatch since the pick began
+    std::optional<QPoint> pointer_;       // device pixel of the latest move or arrow key
     std::optional<core::TColor> before_;  // the current colour when the pick began
 };

@@ -6,13 +6,24 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <utility>
 
 TJvZoom::TJvZoom(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
     // A tab stop, but a click for a pick leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    timer_.setInterval(50);
-    connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
+    clock_.start();
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!pointer_) {
+            refresh();
+            return;
+        }
+        // Following the pointer, the timer only takes a frame no move came for, and shows the
+        // position the pointer stopped at.
+        takeRequested();
+        refresh();
+        timer_.stop();
+    });
 }
 
 void TJvZoom::setActive(bool active) {
@@ -20,12 +31,65 @@ void TJvZoom::setActive(bool active) {
         return;
     active_ = active;
     if (active_) {
+        pointer_.reset();
         refresh(true);
-        timer_.start();
+        timer_.start(delay_);
     } else {
+        takeRequested();
         timer_.stop();
     }
     update();
+}
+
+void TJvZoom::setPixelSource(platform::Screen* source) {
+    screen_ = source;
+    requestedAt_.reset();
+}
+
+void TJvZoom::setDelay(int milliseconds) {
+    delay_ = std::max(1, milliseconds);
+    if (timer_.isActive() && !pointer_)
+        timer_.start(delay_);
+}
+
+void TJvZoom::follow(QPoint device, bool now) {
+    if (!active_ || !screen().CanRead())
+        return;
+    pointer_ = device;
+    if (now) {
+        refresh(true);
+        timer_.stop();
+        return;
+    }
+    // The area asked for by an earlier move has come meanwhile: taking it waits for nothing.
+    takeRequested();
+    const qint64 time = clock_.elapsed();
+    if (time >= nextFrame_ && (!hasRead_ || device != readAt_)) {
+        // Frames keep to steps of Delay from the first, each with the first move after its
+        // time, so that they come every Delay milliseconds on average; after a pause the steps
+        // begin anew.
+        nextFrame_ = time - nextFrame_ < delay_ ? nextFrame_ + delay_ : time + delay_;
+        requestedAt_ = device;
+        screen().RequestArea(device, areaSize());
+    }
+    // The timer stays quiet while the moves come: the next move takes the area asked for, and
+    // the first move after the delay asks for the next one. Without moves it does both, half a
+    // delay late.
+    if (requestedAt_) {
+        timer_.start(delay_ / 2);
+    } else if (hasRead_ && device == readAt_) {
+        timer_.stop();
+    } else {
+        timer_.start(int(std::max<qint64>(0, nextFrame_ - time)) + delay_ / 2);
+    }
+}
+
+std::optional<core::TColor> TJvZoom::colorAt(QPoint device) const {
+    const QPoint inArea = device - (readAt_ - area_.cursor);
+    if (area_.image.isNull() || !area_.image.rect().contains(inArea))
+        return std::nullopt;
+    const QRgb rgb = area_.image.pixel(inArea);
+    return core::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 void TJvZoom::setCacheOnDeactivate(bool cache) {
@@ -64,16 +128,30 @@ void TJvZoom::refresh(bool force) {
     platform::Screen& source = screen();
     if (!source.CanRead())
         return;
-    const QPoint cursor = source.CursorPos();
+    const QPoint cursor = pointer_ ? *pointer_ : source.CursorPos();
     if (!force && hasRead_ && cursor == readAt_)
         return;
-    platform::ScreenArea area = source.Area(cursor, areaSize());
+    nextFrame_ = clock_.elapsed() + delay_;
+    requestedAt_.reset();  // this read supersedes it
+    showArea(source.Area(cursor, areaSize()), cursor);
+}
+
+void TJvZoom::takeRequested() {
+    if (const std::optional<QPoint> at = std::exchange(requestedAt_, std::nullopt))
+        showArea(screen().TakeArea(), *at);
+}
+
+void TJvZoom::showArea(platform::ScreenArea area, QPoint at) {
     if (area.image.isNull())
         return;
+    // Over a plain or repeating area the picture often stays the same: no repaint then.
+    const bool same = area.cursor == area_.cursor && area.image == area_.image;
     area_ = std::move(area);
-    readAt_ = cursor;
+    readAt_ = at;
     hasRead_ = true;
-    update();
+    if (!same)
+        update();
+    emit areaRead();
 }
 
 QImage TJvZoom::shownImage() const {

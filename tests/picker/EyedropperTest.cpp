@@ -7,8 +7,10 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/core/CaseName.h"
@@ -46,6 +48,11 @@ protected:
         swatch = current;
         notation = core::ColorToHTML(current);
     }
+    // A move, then the magnifier's next frame, which the swatch follows.
+    void MoveAndShow(QPointF position) {
+        eyedropper.move(position);
+        zoom->refresh();
+    }
     void ExpectIdle() {
         EXPECT_FALSE(eyedropper.picking());
         EXPECT_FALSE(zoom->active());
@@ -82,18 +89,20 @@ TEST_F(EyedropperTest, SwatchFollowsThePointerAndTheReleaseMakesItCurrent) {
     EXPECT_TRUE(zoom->cacheOnDeactivate());
     EXPECT_EQ(captures, std::vector<bool>{true});
 
-    eyedropper.move({40, 50});
+    MoveAndShow({40, 50});
     EXPECT_EQ(swatch, PixelColor({40, 50}));
-    eyedropper.move({60, 70});
+    MoveAndShow({60, 70});
     EXPECT_EQ(swatch, PixelColor({60, 70}));
-    eyedropper.move({60.4, 70.2});
+    MoveAndShow({60.4, 70.2});
     EXPECT_EQ(swatchPaints, 2) << "swatch repainted for an unchanged colour";
+    EXPECT_EQ(screen.pixelReads, 0) << "a move read the screen outside the magnifier's frame";
     EXPECT_EQ(notation, "#0A141E") << "notations changed during the drag";
     EXPECT_EQ(current, kStart);
     EXPECT_EQ(cascades, 0);
 
     eyedropper.release();
     ExpectIdle();
+    EXPECT_EQ(screen.pixelReads, 1) << "the release reads the pixel under the pointer";
     EXPECT_EQ(captures, (std::vector<bool>{true, false}));
     EXPECT_EQ(cascades, 3) << "one cascade for each changed channel";
     EXPECT_EQ(current, PixelColor({60, 70}));
@@ -104,9 +113,58 @@ TEST_F(EyedropperTest, SwatchFollowsThePointerAndTheReleaseMakesItCurrent) {
 TEST_F(EyedropperTest, ReadsTheDevicePixelUnderTheEventPosition) {
     screen.scale = 2.0;
     eyedropper.press(Qt::LeftButton);
-    eyedropper.move({40.5, 50.5});
-    EXPECT_EQ(screen.lastPixel, QPoint(81, 101));
+    MoveAndShow({40.5, 50.5});
     EXPECT_EQ(swatch, PixelColor({81, 101}));
+    eyedropper.release();
+    EXPECT_EQ(screen.lastPixel, QPoint(81, 101));
+    EXPECT_EQ(current, PixelColor({81, 101}));
+}
+
+// The swatch shows the magnifier's last frame; the colour taken is the pixel under the pointer
+// when the pick ends, however the screen or the pointer changed since that frame.
+TEST_F(EyedropperTest, TheColourTakenIsReadAfreshWhenThePickEnds) {
+    const auto inverted = [](QPoint p) -> core::TColor { return PixelColor(p) ^ 0xFFFFFF; };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"Release", [this] { eyedropper.release(); }},
+        {"LostGrab", [this] { eyedropper.captureLost(); }},
+        {"EnterInAKeyboardPick", [this] { eyedropper.key(Qt::Key_Return, {}); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        SetColor(kStart);
+        screen.colorAt = PixelColor;
+        if (std::string(name) == "EnterInAKeyboardPick")
+            eyedropper.pressKey();
+        else
+            eyedropper.press(Qt::LeftButton);
+        MoveAndShow({40, 50});
+        ASSERT_EQ(swatch, PixelColor({40, 50}));
+
+        // The screen changed under a standing pointer, and the pointer moved on out of the
+        // frame's area before the next frame.
+        screen.colorAt = inverted;
+        eyedropper.move({40, 50});
+        EXPECT_EQ(swatch, PixelColor({40, 50})) << "a move read the screen";
+        eyedropper.move({90, 20});
+        end();
+        ExpectIdle();
+        EXPECT_EQ(current, inverted({90, 20}));
+        EXPECT_EQ(swatch, inverted({90, 20}));
+    }
+}
+
+// Taking a colour that equals the current one runs no cascade, so the release itself puts it
+// back on the swatch, which showed a frame of another colour.
+TEST_F(EyedropperTest, TheSwatchShowsTheColourTakenAlsoWhenItIsTheCurrentOne) {
+    SetColor(PixelColor({90, 20}));
+    cascades = 0;
+    eyedropper.press(Qt::LeftButton);
+    MoveAndShow({40, 50});
+    ASSERT_EQ(swatch, PixelColor({40, 50}));
+    eyedropper.move({90, 20});
+    eyedropper.release();
+    EXPECT_EQ(cascades, 0);
+    EXPECT_EQ(swatch, PixelColor({90, 20}));
 }
 
 TEST_F(EyedropperTest, ArrowKeysMoveThePointerByOneDevicePixelTenWithShift) {
@@ -139,7 +197,7 @@ TEST_F(EyedropperTest, ArrowKeysMoveThePointerByOneDevicePixelTenWithShift) {
 
 TEST_F(EyedropperTest, EscapeEndsThePickWithTheColourCurrentBeforeIt) {
     eyedropper.press(Qt::LeftButton);
-    eyedropper.move({40, 50});
+    MoveAndShow({40, 50});
     ASSERT_EQ(swatch, PixelColor({40, 50}));
     EXPECT_TRUE(eyedropper.key(Qt::Key_Escape, {}));
     ExpectIdle();
@@ -168,7 +226,7 @@ TEST_P(EyedropperButtonTest, OtherButtonsStartNothing) {
     ExpectIdle();
     EXPECT_TRUE(captures.empty());
     eyedropper.move({40, 50});
-    EXPECT_EQ(screen.pixelReads, 0);
+    EXPECT_EQ(screen.pixelReads + screen.areaReads, 0);
     EXPECT_EQ(swatch, kStart);
     eyedropper.release();
     EXPECT_EQ(cascades, 0);
@@ -183,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EyedropperButtonTest,
 TEST_F(EyedropperTest, MovesWithoutAPickAndAReleaseWithoutAPickChangeNothing) {
     eyedropper.move({40, 50});
     eyedropper.move({60, 70});
-    EXPECT_EQ(screen.pixelReads, 0);
+    EXPECT_EQ(screen.pixelReads + screen.areaReads, 0);
     EXPECT_EQ(swatchPaints, 0);
 
     eyedropper.release();
@@ -197,13 +255,13 @@ TEST_F(EyedropperTest, ReleaseOnTheCurrentColourRunsNoCascade) {
     SetColor(PixelColor({40, 50}));
     cascades = 0;
     eyedropper.press(Qt::LeftButton);
-    eyedropper.move({40, 50});
+    MoveAndShow({40, 50});
     eyedropper.release();
     EXPECT_EQ(cascades, 0);
     EXPECT_EQ(current, PixelColor({40, 50}));
 
     eyedropper.press(Qt::LeftButton);
-    eyedropper.move({41, 50});
+    MoveAndShow({41, 50});
     eyedropper.release();
     EXPECT_EQ(cascades, 1) << "only the red channel changed";
 }
@@ -212,8 +270,8 @@ TEST_F(EyedropperTest, FailedReadsLeaveSwatchAndCurrentColourAsTheyWere) {
     // A pick in which no read succeeds: nothing changes, no made-up colour.
     eyedropper.press(Qt::LeftButton);
     screen.failing = true;
-    eyedropper.move({40, 50});
-    eyedropper.move({60, 70});
+    MoveAndShow({40, 50});
+    MoveAndShow({60, 70});
     EXPECT_EQ(swatch, kStart);
     eyedropper.release();
     EXPECT_EQ(cascades, 0);
@@ -222,20 +280,28 @@ TEST_F(EyedropperTest, FailedReadsLeaveSwatchAndCurrentColourAsTheyWere) {
     // A failure after a good read keeps the good one, also outside the screen.
     screen.failing = false;
     eyedropper.press(Qt::LeftButton);
-    eyedropper.move({40, 50});
+    MoveAndShow({40, 50});
     screen.failing = true;
-    eyedropper.move({60, 70});
+    MoveAndShow({60, 70});
     screen.failing = false;
-    eyedropper.move({5000, 70});
+    MoveAndShow({5000, 70});
     EXPECT_EQ(swatch, PixelColor({40, 50}));
     eyedropper.release();
     EXPECT_EQ(current, PixelColor({40, 50}));
+
+    // The release's own read fails: the swatch's colour is taken.
+    eyedropper.press(Qt::LeftButton);
+    MoveAndShow({60, 70});
+    screen.failing = true;
+    eyedropper.release();
+    EXPECT_EQ(current, PixelColor({60, 70}));
+    screen.failing = false;
 
     // The next pick starts afresh: its failed reads do not bring the old colour back.
     SetColor(kStart);
     eyedropper.press(Qt::LeftButton);
     screen.failing = true;
-    eyedropper.move({60, 70});
+    MoveAndShow({60, 70});
     eyedropper.release();
     EXPECT_EQ(current, kStart);
     EXPECT_TRUE(messages.empty());

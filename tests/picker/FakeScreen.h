@@ -22,11 +22,16 @@ public:
     double scale = 1.0;  // device pixels per logical pixel
     int pixelReads = 0;
     int areaReads = 0;
+    int areaRequests = 0;
+    int cursorQueries = 0;
     QPoint lastPixel;
     core::TColor (*colorAt)(QPoint) = PixelColor;
 
     bool CanRead() const override { return readable; }
-    QPoint CursorPos() override { return cursor; }
+    QPoint CursorPos() override {
+        ++cursorQueries;
+        return cursor;
+    }
     void SetCursorPos(QPoint p) override { cursor = p; }
     QPoint ToDevice(QPointF logical, const QScreen*) const override {
         return QPoint(int(logical.x() * scale), int(logical.y() * scale));
@@ -52,6 +57,10 @@ public:
             }
         }
         return {image, centre - rect.topLeft()};
+    }
+    void RequestArea(QPoint centre, QSize size) override {
+        ++areaRequests;
+        Screen::RequestArea(centre, size);
     }
 };
 

@@ -206,6 +206,127 @@ TEST_F(ZoomTest, ReadsOnlyWhileActiveAndOnlyWhenTheCursorMoved) {
     EXPECT_EQ(screen.areaReads, 2) << "timer still running after deactivation";
 }
 
+// Told where the pointer is, the magnifier asks the screen no more for the cursor, shows a frame
+// at once only when the delay has passed since the last one (or when asked to), and shows the
+// position the pointer stopped at by its timer.
+TEST_F(ZoomTest, FollowingThePointerReadsAtMostOncePerDelay) {
+    zoom.setDelay(200);
+    zoom.follow({10, 10}, true);
+    EXPECT_EQ(screen.areaReads, 0) << "an inactive magnifier read the screen";
+    zoom.setActive(true);
+    ASSERT_EQ(screen.areaReads, 1);
+    const int queries = screen.cursorQueries;
+
+    zoom.follow({50, 40});
+    zoom.follow({60, 40});
+    EXPECT_EQ(screen.areaReads, 1) << "a frame before the delay had passed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.areaReads == 2; }, 2000))
+        << "the position the pointer stopped at was never shown";
+    EXPECT_EQ(zoom.colorAt({60, 40}), PixelColor({60, 40}));
+    QTest::qWait(250);
+    EXPECT_EQ(screen.areaReads, 2) << "read again although the pointer stood still";
+
+    zoom.follow({70, 40}, true);
+    EXPECT_EQ(screen.areaReads, 3);
+    EXPECT_EQ(zoom.colorAt({70, 40}), PixelColor({70, 40}));
+    EXPECT_EQ(screen.cursorQueries, queries) << "asked for the cursor while following it";
+
+    // The next activation asks where the cursor is again.
+    zoom.setActive(false);
+    screen.cursor = {20, 30};
+    zoom.setActive(true);
+    EXPECT_EQ(zoom.colorAt({20, 30}), PixelColor({20, 30}));
+}
+
+// Once the delay has passed, a move asks for the area around the pointer without waiting for
+// it; the next move, or the timer when none comes, shows it, centred where it was asked for.
+TEST_F(ZoomTest, AFrameIsAskedForByOneMoveAndShownByTheNext) {
+    zoom.setDelay(1);
+    zoom.setActive(true);
+    int frames = 0;
+    QObject::connect(&zoom, &TJvZoom::areaRead, [&] { ++frames; });
+    const auto centreColour = [this] {
+        return zoom.lastArea().image.pixel(zoom.lastArea().cursor);
+    };
+
+    QTest::qWait(5);
+    zoom.follow({50, 40});
+    EXPECT_EQ(screen.areaRequests, 1);
+    EXPECT_EQ(screen.areaReads, 1) << "the move waited for its frame";
+    EXPECT_EQ(frames, 0);
+    zoom.follow({52, 40});
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(centreColour(), Rgb(PixelColor({50, 40})));
+
+    // No move after the request: the timer shows the frame, and then the position the
+    // pointer stopped at.
+    QTest::qWait(5);
+    zoom.follow({54, 40});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames == 2; }, 2000));
+    EXPECT_EQ(centreColour(), Rgb(PixelColor({54, 40})));
+    zoom.follow({56, 40});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return zoom.colorAt({56, 40}) && centreColour() == Rgb(PixelColor({56, 40}));
+        },
+        2000));
+
+    // Deactivating takes a frame still on its way.
+    QTest::qWait(5);
+    zoom.follow({70, 40});
+    zoom.setActive(false);
+    EXPECT_EQ(centreColour(), Rgb(PixelColor({70, 40})));
+}
+
+TEST_F(ZoomTest, ColorAtGivesThePixelsOfTheLastAreaOnly) {
+    EXPECT_EQ(zoom.colorAt({100, 75}), std::nullopt) << "a colour before any read";
+    screen.cursor = {100, 75};
+    zoom.setActive(true);  // reads 88..111 x 64..85
+    const struct {
+        QPoint device;
+        bool inside;
+    } cases[] = {{{100, 75}, true}, {{88, 64}, true},   {{111, 85}, true},
+                 {{87, 64}, false}, {{112, 75}, false}, {{100, 86}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device.x() << "," << c.device.y());
+        EXPECT_EQ(zoom.colorAt(c.device),
+                  c.inside ? std::optional(PixelColor(c.device)) : std::nullopt);
+    }
+    // Near an edge the area is shifted, and so are its pixels.
+    zoom.follow({199, 149}, true);
+    EXPECT_EQ(zoom.colorAt({176, 128}), PixelColor({176, 128}));
+    EXPECT_EQ(zoom.colorAt({175, 128}), std::nullopt);
+}
+
+// Over a plain area every frame reads the same picture: the magnifier does not repaint then.
+TEST_F(ZoomTest, AnUnchangedPictureIsNotRepainted) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    screen.colorAt = [](QPoint p) {
+        return p.x() < 150 ? core::RGB(0, 0, 255) : core::RGB(255, 0, 0);
+    };
+    zoom.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zoom));
+    zoom.setActive(true);
+    QTest::qWait(20);
+    zoom.installEventFilter(&counter);
+    const struct {
+        QPoint pointer;
+        int paints;
+    } steps[] = {{{40, 40}, 0}, {{60, 90}, 0}, {{150, 90}, 1}, {{150, 90}, 1}, {{40, 40}, 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.pointer.x() << "," << step.pointer.y());
+        zoom.follow(step.pointer, true);
+        QTest::qWait(20);
+        EXPECT_EQ(counter.paints, step.paints);
+    }
+}
+
 TEST_F(ZoomTest, AFailedReadKeepsThePreviousImage) {
     zoom.setDelay(10);
     zoom.setActive(true);

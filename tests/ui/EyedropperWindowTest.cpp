@@ -38,6 +38,7 @@ TEST_F(EyedropperWindowTest, SwatchFollowsThePointerAndTheReleaseMakesTheColourC
     EXPECT_EQ(QWidget::mouseGrabber(), form.get());
 
     form->FormMouseMove(QPointF(0x12, 0x34));
+    zoom->refresh();  // the magnifier's next frame, which the swatch follows
     EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), core::RGB(0x12, 0x34, 0x80));
     // The notations lag until the release.
     EXPECT_EQ(text("AnzeigeHTMLVoll"), "#000000");
@@ -78,8 +79,10 @@ TEST_F(EyedropperWindowTest, OtherButtonsAndMovesWithoutAPickChangeNothing) {
 TEST_F(EyedropperWindowTest, APickWhoseReadsFailKeepsTheCurrentColour) {
     Press(Qt::LeftButton);
     form->FormMouseMove(QPointF(10, 10));
+    zoom->refresh();
     screen.failing = true;
     form->FormMouseMove(QPointF(60, 70));
+    zoom->refresh();
     ReleaseOnWindow();
     // The last good read wins; a failed one invents nothing.
     EXPECT_EQ(text("AnzeigeHTMLVoll"), "#0A0A80");
@@ -179,6 +182,7 @@ TEST_F(EyedropperWindowTest, APickLedByTheKeyboard) {
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(40, 50), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &move);
+    zoom->refresh();
     EXPECT_TRUE(zoom->active()) << "a move without a button ended a pick led by the keyboard";
     EXPECT_EQ(shape("AnzeigeFarbe")->brushColor(), picker_test::PixelColor({40, 50}));
     screen.cursor = QPoint(40, 50);

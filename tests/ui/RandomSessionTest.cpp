@@ -241,6 +241,9 @@ protected:
     // A pick with the eyedropper on the fake screen: a press on the magnifier, a few moves,
     // some of them off the screen or with reads that fail, and a release on the window.
     std::string Eyedrop() {
+        // The magnifier's frames come by the clock; with a delay longer than the session none
+        // comes during the pick, so that what it takes is known: the release's own read.
+        get<TJvZoom>("JvZoom1")->setDelay(100'000'000);
         const Qt::MouseButton button = Chance(0.9) ? Qt::LeftButton : Qt::RightButton;
         QTest::mousePress(get("JvZoom1"), button, {}, QPoint(20, 20));
         std::string what = button == Qt::LeftButton ? "pick" : "right press on the magnifier";
@@ -250,13 +253,14 @@ protected:
             screen_.failing = Chance(0.1);
             form->FormMouseMove(at);
             const bool good = !screen_.failing && screen_.monitor.contains(at);
-            if (good && button == Qt::LeftButton)
-                read = picker_test::PixelColor(at);
+            read = good && button == Qt::LeftButton ? std::optional(picker_test::PixelColor(at))
+                                                    : std::nullopt;
             what += " " + std::to_string(at.x()) + "," + std::to_string(at.y()) + (good ? "" : "!");
         }
         const TColor before = form->currentColor();
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
-        // What the pick makes current: the last pixel read, or the colour it had.
+        // What the pick makes current: the pixel under the pointer at the release, or the
+        // colour it had when that read fails.
         picked_ = read.value_or(before);
         return what;
     }
