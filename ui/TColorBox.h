@@ -38,6 +38,13 @@ protected:
 
 private:
     QRect nameRect() const;
+    // The 10-pixel face of the names, in the box and in the list.
+    QFont entryFont() const;
+
+    // QComboBox builds its list (a list view, its model links, a menu) on the first font change
+    // or delegate; built only when it first opens, the window starts without that code and
+    // memory.
+    bool listReady_ = false;
 
     core::TColor noneColor_ = core::clBlack;
     int droppedWidth_ = 0;
