@@ -53,18 +53,27 @@ private:
     TColorBox* box_;
 };
 
+QFont EntryFont(const QFont& font) {
+    QFont small = font;
+    small.setPixelSize(10);
+    return small;
+}
+
 }  // namespace
 
-TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
+TColorBox::TColorBox(QWidget* parent) : QComboBox(parent), entryFont_(EntryFont(font())) {
     for (const form::ColorEntry& e : form::kColorBoxEntries)
         addItem(QString::fromUtf8(e.name), e.value);
     setMaxVisibleItems(16);
 }
 
-QFont TColorBox::entryFont() const {
-    QFont small = font();
-    small.setPixelSize(10);
-    return small;
+void TColorBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        entryFont_ = EntryFont(font());
+        if (listReady_)
+            view()->window()->setFont(entryFont_);
+    }
 }
 
 core::TColor TColorBox::colorAt(int index) const {
@@ -94,7 +103,7 @@ void TColorBox::showPopup() {
     emit dropDown();
     if (!listReady_) {
         setItemDelegate(new EntryDelegate(this));
-        view()->window()->setFont(entryFont());
+        view()->window()->setFont(entryFont_);
         listReady_ = true;
     }
     QComboBox::showPopup();
@@ -120,7 +129,7 @@ QRect TColorBox::nameRect() const {
 }
 
 QString TColorBox::shownName() const {
-    return QFontMetrics(entryFont()).elidedText(currentText(), Qt::ElideRight, nameRect().width());
+    return QFontMetrics(entryFont_).elidedText(currentText(), Qt::ElideRight, nameRect().width());
 }
 
 void TColorBox::paintEvent(QPaintEvent*) {
@@ -132,7 +141,7 @@ void TColorBox::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.setFont(entryFont());
+    painter.setFont(entryFont_);
     PaintEntry(painter, field, swatchColor(currentIndex()), shownName(),
                palette().buttonText().color());
 }

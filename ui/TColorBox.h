@@ -35,11 +35,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The names follow the box's font.
+    void changeEvent(QEvent* event) override;
 
 private:
     QRect nameRect() const;
-    // The 10-pixel face of the names, in the box and in the list.
-    QFont entryFont() const;
+
+    // The 10-pixel face of the names, in the box and in the list; kept, so that its font
+    // engine is looked up once.
+    QFont entryFont_;
 
     // QComboBox builds its list (a list view, its model links, a menu) on the first font change
     // or delegate; built only when it first opens, the window starts without that code and
