@@ -1,10 +1,41 @@
 #include "ui/Appearance.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <mutex>
+
+namespace {
+
+// Qt's German texts (the colour dialog, the standard buttons, the edits' menus), read from
+// Qt's translation file when Qt first asks for one of them. At start Qt asks only for the
+// layout direction, and German runs left to right: the window starts without the file's pages.
+class QtGermanTexts : public QTranslator {
+public:
+    QtGermanTexts(QString file, QObject* parent) : QTranslator(parent), file_(std::move(file)) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "QGuiApplication") == 0 &&
+            qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0) {
+            return QStringLiteral("LTR");
+        }
+        std::call_once(loaded_, [this] { read_ = texts_.load(file_); });
+        return read_ ? texts_.translate(context, sourceText, disambiguation, n) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QString file_;
+    mutable std::once_flag loaded_;
+    mutable QTranslator texts_;
+    mutable bool read_ = false;
+};
+
+}  // namespace
 
 void SetUpAppearance(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -17,11 +48,8 @@ void SetUpAppearance(QApplication& app) {
     QApplication::setFont(font);
 
     // The colour dialog and the standard buttons speak German like the rest of the window.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_de"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
+    const QString file =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (QFileInfo(file).isReadable())
+        QApplication::installTranslator(new QtGermanTexts(file, &app));
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -395,28 +396,45 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
 
 namespace {
 
-template <class T>
-T* Need(const QWidget& form, const QString& name) {
-    T* control = form.findChild<T*>(name);
-    if (!control) {
-        throw std::logic_error("the main window has no control " + name.toStdString() +
-                               " of kind " + T::staticMetaObject.className());
+// The window's named objects, found in one pass over all its children (not one search of
+// them per control).
+class NamedObjects {
+public:
+    explicit NamedObjects(const QWidget& form) {
+        const QList<QObject*> all = form.findChildren<QObject*>();
+        byName_.reserve(all.size());
+        for (QObject* object : all) {
+            if (!object->objectName().isEmpty() && !byName_.contains(object->objectName()))
+                byName_.insert(object->objectName(), object);
+        }
     }
-    return control;
-}
 
-template <class T, std::size_t N>
-void NeedNumbered(const QWidget& form, std::array<T*, N>& controls, const char* prefix, int first) {
-    for (std::size_t i = 0; i < N; ++i)
-        controls[i] = Need<T>(form, Numbered(prefix, first + static_cast<int>(i)));
-}
+    template <class T>
+    void need(T*& control, const QString& name) const {
+        control = qobject_cast<T*>(byName_.value(name));
+        if (!control) {
+            throw std::logic_error("the main window has no control " + name.toStdString() +
+                                   " of kind " + T::staticMetaObject.className());
+        }
+    }
+
+    template <class T, std::size_t N>
+    void needNumbered(std::array<T*, N>& controls, const char* prefix, int first) const {
+        for (std::size_t i = 0; i < N; ++i)
+            need(controls[i], Numbered(prefix, first + static_cast<int>(i)));
+    }
+
+private:
+    QHash<QString, QObject*> byName_;
+};
 
 }  // namespace
 
 MainWindowControls FindMainWindowControls(const QWidget& form) {
     MainWindowControls c;
-    const auto need = [&form]<class T>(T*& control, const char* name) {
-        control = Need<T>(form, QString::fromLatin1(name));
+    const NamedObjects named(form);
+    const auto need = [&named](auto*& control, const char* name) {
+        named.need(control, QString::fromLatin1(name));
     };
     need(c.AnzeigeFarbe, "AnzeigeFarbe");
     need(c.JvZoom1, "JvZoom1");
@@ -448,10 +466,10 @@ MainWindowControls FindMainWindowControls(const QWidget& form) {
     need(c.FarbeGradient, "FarbeGradient");
     need(c.AuswahlMischung, "AuswahlMischung");
     need(c.WebButton, "WebButton");
-    NeedNumbered(form, c.strip, "Shape", 7);
-    NeedNumbered(form, c.contrastShapes, "AnzeigeFarbePal", 1);
-    NeedNumbered(form, c.contrastEdits, "FarbePal", 1);
-    NeedNumbered(form, c.swatches, "CFarbe", 1);
+    named.needNumbered(c.strip, "Shape", 7);
+    named.needNumbered(c.contrastShapes, "AnzeigeFarbePal", 1);
+    named.needNumbered(c.contrastEdits, "FarbePal", 1);
+    named.needNumbered(c.swatches, "CFarbe", 1);
     return c;
 }
 

@@ -53,16 +53,27 @@ private:
     TColorBox* box_;
 };
 
+QFont EntryFont(const QFont& font) {
+    QFont small = font;
+    small.setPixelSize(10);
+    return small;
+}
+
 }  // namespace
 
-TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
-    QFont small = font();
-    small.setPixelSize(10);
-    setFont(small);
+TColorBox::TColorBox(QWidget* parent) : QComboBox(parent), entryFont_(EntryFont(font())) {
     for (const form::ColorEntry& e : form::kColorBoxEntries)
         addItem(QString::fromUtf8(e.name), e.value);
-    setItemDelegate(new EntryDelegate(this));
     setMaxVisibleItems(16);
+}
+
+void TColorBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        entryFont_ = EntryFont(font());
+        if (listReady_)
+            view()->window()->setFont(entryFont_);
+    }
 }
 
 core::TColor TColorBox::colorAt(int index) const {
@@ -74,7 +85,7 @@ void TColorBox::setNoneColorColor(core::TColor c) {
         return;
     noneColor_ = c;
     update();
-    if (view()->isVisible())
+    if (listReady_ && view()->isVisible())
         view()->viewport()->update();
 }
 
@@ -90,6 +101,11 @@ QColor TColorBox::swatchColor(int index) const {
 
 void TColorBox::showPopup() {
     emit dropDown();
+    if (!listReady_) {
+        setItemDelegate(new EntryDelegate(this));
+        view()->window()->setFont(entryFont_);
+        listReady_ = true;
+    }
     QComboBox::showPopup();
     // The style opens the list over the box, as wide as its widest entry: it opens below the
     // box instead, exactly as wide as asked.
@@ -113,7 +129,7 @@ QRect TColorBox::nameRect() const {
 }
 
 QString TColorBox::shownName() const {
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, nameRect().width());
+    return QFontMetrics(entryFont_).elidedText(currentText(), Qt::ElideRight, nameRect().width());
 }
 
 void TColorBox::paintEvent(QPaintEvent*) {
@@ -125,6 +141,7 @@ void TColorBox::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.setFont(entryFont_);
     PaintEntry(painter, field, swatchColor(currentIndex()), shownName(),
                palette().buttonText().color());
 }

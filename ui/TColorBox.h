@@ -35,9 +35,20 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The names follow the box's font.
+    void changeEvent(QEvent* event) override;
 
 private:
     QRect nameRect() const;
+
+    // The 10-pixel face of the names, in the box and in the list; kept, so that its font
+    // engine is looked up once.
+    QFont entryFont_;
+
+    // QComboBox builds its list (a list view, its model links, a menu) on the first font change
+    // or delegate; built only when it first opens, the window starts without that code and
+    // memory.
+    bool listReady_ = false;
 
     core::TColor noneColor_ = core::clBlack;
     int droppedWidth_ = 0;

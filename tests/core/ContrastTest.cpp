@@ -1,6 +1,8 @@
 // Contrast ratios of known pairs, their German wording and the verdicts at the thresholds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/Contrast.h"
@@ -76,6 +78,27 @@ TEST(RelativeLuminanceTest, EndsAndChannelOrder) {
     EXPECT_NEAR(RelativeLuminance(RGB(0, 0, 255)), 0.0722, 1e-9);
     // Dark channels lie on the straight part of the sRGB curve.
     EXPECT_NEAR(RelativeLuminance(RGB(10, 10, 10)), 10 / 255.0 / 12.92, 1e-12);
+}
+
+// Every value of every channel against the sRGB formula, computed here with std::pow.
+TEST(RelativeLuminanceTest, EveryChannelValueOnTheSrgbCurve) {
+    const struct {
+        const char* channel;
+        double weight;
+        TColor (*colour)(std::uint8_t value);
+    } channels[] = {
+        {"red", 0.2126, [](std::uint8_t v) { return RGB(v, 0, 0); }},
+        {"green", 0.7152, [](std::uint8_t v) { return RGB(0, v, 0); }},
+        {"blue", 0.0722, [](std::uint8_t v) { return RGB(0, 0, v); }},
+    };
+    for (const auto& ch : channels) {
+        for (int value = 0; value <= 255; ++value) {
+            const double c = value / 255.0;
+            const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            EXPECT_DOUBLE_EQ(RelativeLuminance(ch.colour(std::uint8_t(value))), ch.weight * linear)
+                << ch.channel << " " << value;
+        }
+    }
 }
 
 TEST(VerdictTextTest, GermanWording) {

@@ -302,6 +302,8 @@ TEST_F(CurrentColourTest, ColourDialogCancelKeepsAndConfirmTakes) {
 TEST_F(CurrentColourTest, SystemColourList) {
     auto* box = get<TColorBox>("ColorBox1");
     form->setColorFromOutside(core::RGB(1, 2, 3));
+    // The list is built when it first opens, not with the window.
+    EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
     EXPECT_EQ(box->swatchColor(0), QColor(1, 2, 3));  // "Ohne" shows the current colour
 
     const int face = box->findText("Schalterfläche");
@@ -319,6 +321,9 @@ TEST_F(CurrentColourTest, SystemColourList) {
     box->showPopup();
     const QWidget* list = box->view()->window();
     EXPECT_EQ(list->width(), 200);
+    // Its entries in the names' 10-pixel face, each 16 pixels high with its swatch.
+    EXPECT_EQ(box->view()->font().pixelSize(), 10);
+    EXPECT_EQ(box->view()->sizeHintForRow(0), 16);
     EXPECT_EQ(list->geometry().topLeft(), box->mapToGlobal(QPoint(0, box->height())));
     box->hidePopup();
 

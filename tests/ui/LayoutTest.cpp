@@ -1,5 +1,6 @@
 // Every control of the window stands where the window description puts it.
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFocusFrame>
 #include <QFrame>
 #include <QLabel>
@@ -254,6 +255,14 @@ TEST_F(WindowTest, WindowHasItsCaptionFixedSizeAndButtons) {
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+// Qt's own texts are German; the layout runs left to right.
+TEST_F(WindowTest, QtTextsSpeakGerman) {
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopieren"));
 }
 
 TEST_F(WindowTest, EveryControlStandsAsDescribed) {
