@@ -1,18 +1,17 @@
 #include "platform/WaylandWindow.h"
 
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
-#include <unistd.h>
-#include <QCoreApplication>
+#include <wayland-client.h>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
-#include <cstdio>
+#include <cstring>
 #include <memory>
 
-#include "platform/WaylandClient.h"
+#include "xdg-foreign-unstable-v1-client.h"
+#include "xdg-foreign-unstable-v2-client.h"
+#include "xdg-shell-client.h"
 
 namespace platform {
 
@@ -29,44 +28,92 @@ void* NativeResource(const char* name, QWindow* window) {
     return native ? native->nativeResourceForWindow(name, window) : nullptr;
 }
 
-// The Wayland module, loaded at the first need; null (after one message) where it is missing.
-const WaylandClient* Client() {
-    static const WaylandClient* const client = [] {
-        const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        const char* why = "nicht gefunden";
-        const WaylandClient* (*entry)() = nullptr;
-        for (const QString& folder : {dir, dir + QLatin1String(TINTALO_MODULE_DIR "/")}) {
-            const QByteArray path = QFile::encodeName(folder + QLatin1String(kWaylandModule));
-            if (::access(path.constData(), F_OK) != 0)
-                continue;
-            void* module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-            if (module) {
-                entry = reinterpret_cast<const WaylandClient* (*)()>(
-                    ::dlsym(module, kWaylandClientEntry));
-            }
-            why = ::dlerror();
-            break;
+// The xdg-foreign export of one window, alive as long as the window: the handle stays valid
+// only while the exported object exists. Version 2 of the protocol where the compositor has it,
+// else version 1 (GNOME); the portal of a desktop imports with the version its compositor
+// offers. The objects live on a queue of their own, so that waiting for the compositor's answer
+// dispatches nothing of Qt's.
+class Export : public QObject {
+public:
+    Export(QWindow* window, wl_display* display, wl_surface* surface)
+        : QObject(window), display_(display), queue_(wl_display_create_queue(display)) {
+        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);
+        registry_ = wl_display_get_registry(wrapper);
+        wl_proxy_wrapper_destroy(wrapper);
+        static const wl_registry_listener registryListener = {&Export::Global, &Export::Removed};
+        wl_registry_add_listener(registry_, &registryListener, this);
+        if (wl_display_roundtrip_queue(display_, queue_) < 0)
+            return;
+        if (exporterV2_) {
+            exportedV2_ = zxdg_exporter_v2_export_toplevel(exporterV2_, surface);
+            static const zxdg_exported_v2_listener listener = {&Export::HandleV2};
+            zxdg_exported_v2_add_listener(exportedV2_, &listener, this);
+        } else if (exporterV1_) {
+            exportedV1_ = zxdg_exporter_v1_export(exporterV1_, surface);
+            static const zxdg_exported_v1_listener listener = {&Export::HandleV1};
+            zxdg_exported_v1_add_listener(exportedV1_, &listener, this);
+        } else {
+            return;
         }
-        if (!entry) {
-            std::fprintf(stderr,
-                         "Tintalo: Das Wayland-Modul %s fehlt oder ist beschädigt (%s). Ohne es "
-                         "hält das Fenster seine Größe nicht sicher, und Dialoge des Desktops "
-                         "erscheinen ohne Bezug zum Fenster.\n",
-                         kWaylandModule, why ? why : "");
-            return static_cast<const WaylandClient*>(nullptr);
+        wl_display_roundtrip_queue(display_, queue_);
+    }
+    ~Export() override {
+        if (exportedV2_)
+            zxdg_exported_v2_destroy(exportedV2_);
+        if (exporterV2_)
+            zxdg_exporter_v2_destroy(exporterV2_);
+        if (exportedV1_)
+            zxdg_exported_v1_destroy(exportedV1_);
+        if (exporterV1_)
+            zxdg_exporter_v1_destroy(exporterV1_);
+        wl_registry_destroy(registry_);
+        wl_display_flush(display_);
+        wl_event_queue_destroy(queue_);
+    }
+    const QString& handle() const { return handle_; }
+
+private:
+    static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                       uint32_t) {
+        auto* self = static_cast<Export*>(data);
+        if (!self->exporterV2_ && std::strcmp(interface, zxdg_exporter_v2_interface.name) == 0) {
+            self->exporterV2_ = static_cast<zxdg_exporter_v2*>(
+                wl_registry_bind(registry, name, &zxdg_exporter_v2_interface, 1));
+        } else if (!self->exporterV1_ &&
+                   std::strcmp(interface, zxdg_exporter_v1_interface.name) == 0) {
+            self->exporterV1_ = static_cast<zxdg_exporter_v1*>(
+                wl_registry_bind(registry, name, &zxdg_exporter_v1_interface, 1));
         }
-        return entry();
-    }();
-    return client;
-}
+    }
+    static void Removed(void*, wl_registry*, uint32_t) {}
+    static void HandleV2(void* data, zxdg_exported_v2*, const char* handle) {
+        static_cast<Export*>(data)->handle_ = QString::fromUtf8(handle);
+    }
+    static void HandleV1(void* data, zxdg_exported_v1*, const char* handle) {
+        static_cast<Export*>(data)->handle_ = QString::fromUtf8(handle);
+    }
+
+    wl_display* display_;
+    wl_event_queue* queue_;
+    wl_registry* registry_ = nullptr;
+    zxdg_exporter_v2* exporterV2_ = nullptr;
+    zxdg_exported_v2* exportedV2_ = nullptr;
+    zxdg_exporter_v1* exporterV1_ = nullptr;
+    zxdg_exported_v1* exportedV1_ = nullptr;
+    QString handle_;
+};
 
 QString WaylandHandle(QWindow* window) {
-    const WaylandClient* client = Client();
-    void* display = NativeResource("display", window);
-    void* surface = NativeResource("surface", window);
-    if (!client || !display || !surface)
-        return {};
-    return client->exportedHandle(window, display, surface);
+    auto* existing = window->findChild<Export*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!existing) {
+        auto* display = static_cast<wl_display*>(NativeResource("display", window));
+        auto* surface = static_cast<wl_surface*>(NativeResource("surface", window));
+        if (!display || !surface)
+            return {};
+        existing = new Export(window, display, surface);
+    }
+    return existing->handle();
 }
 
 }  // namespace
@@ -105,10 +152,12 @@ void KeepNormalState(QWindow* window) {
         // Qt has just queued the request (or applied the compositor's); the undo goes out in
         // the same batch, before the compositor can answer the request.
         if (OnWayland()) {
-            void* toplevel = NativeResource("xdg_toplevel", window);
-            if (const WaylandClient* client = Client(); client && toplevel) {
-                client->unsetLargeStates(toplevel, bool(states & Qt::WindowMaximized),
-                                         bool(states & Qt::WindowFullScreen));
+            if (auto* toplevel =
+                    static_cast<xdg_toplevel*>(NativeResource("xdg_toplevel", window))) {
+                if (states & Qt::WindowMaximized)
+                    xdg_toplevel_unset_maximized(toplevel);
+                if (states & Qt::WindowFullScreen)
+                    xdg_toplevel_unset_fullscreen(toplevel);
             }
         }
         // Qt's own idea of the state, later: the title bar is still handling its click.

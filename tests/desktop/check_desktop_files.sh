@@ -27,12 +27,6 @@ for file in bin/tintalo share/applications/$id.desktop share/metainfo/$id.metain
     [ -f "$dest/usr/$file" ] || fail "not installed: $file"
 done
 [ -x "$dest/usr/bin/tintalo" ] || fail "the program is not executable"
-# The Wayland module lies where the installed program looks for it.
-module=$(find "$dest/usr/lib" -path '*/tintalo/libtintalo-wayland.so' -print -quit)
-[ -n "$module" ] || fail "not installed: the Wayland module"
-folder=$(grep -ao '\.\./lib[^"]*/tintalo' "$dest/usr/bin/tintalo" | head -n1)
-[ "$(realpath "$dest/usr/bin/$folder")" = "$(dirname "$(realpath "$module")")" ] ||
-    fail "the program looks for its Wayland module in '$folder', installed at $module"
 
 # The entry starts the installed program and names the installed icon.
 entry=$dest/usr/share/applications/$id.desktop

@@ -77,10 +77,6 @@ start_app() {
     APP_DIR="$E2E_TMP/app$RANDOM"
     mkdir -p "$APP_DIR"
     cp "$TINTALO_EXE" "$APP_DIR/tintalo"
-    # The Wayland module, which the program loads from beside itself.
-    local module
-    module="$(dirname "$TINTALO_EXE")/libtintalo-wayland.so"
-    [ -f "$module" ] && cp "$module" "$APP_DIR/"
     [ -n "${1:-}" ] && cp "$1" "$APP_DIR/tintalo.ini"
     run_app
 }

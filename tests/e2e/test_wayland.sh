@@ -75,7 +75,7 @@ stop_portal() {
 
 APP_DIR="$E2E_TMP/app"
 mkdir -p "$APP_DIR"
-cp "$TINTALO_EXE" "$(dirname "$TINTALO_EXE")/libtintalo-wayland.so" "$APP_DIR/"
+cp "$TINTALO_EXE" "$APP_DIR/tintalo"
 PROTOCOL="$APP_DIR/protocol.log"
 WAYLAND_DEBUG=1 "$APP_DIR/tintalo" >"$APP_DIR/stdout.log" 2>"$PROTOCOL" &
 APP_PID=$!

@@ -7,8 +7,6 @@ start_app
 
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 [ "${WIDTH}x${HEIGHT}" = 476x422 ] || fail "client size ${WIDTH}x${HEIGHT}, expected 476x422"
-# On X11 the Wayland client library stays out of the process.
-! grep -q libwayland-client "/proc/$APP_PID/maps" || fail "libwayland-client loaded on X11"
 
 # The window starts black with its contrast colours.
 [ "$(pixel_at $((X + 80)) $((Y + 48)))" = "#000000" ] || fail "current colour not black at start"
