@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "win32/Keys.h"
+
 namespace win32 {
 namespace {
 
@@ -143,12 +145,8 @@ LRESULT CALLBACK Magnifier::Proc(HWND control, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_GETDLGCODE:
             // Enter and Space start a pick here instead of pressing a default button.
-            if (lParam) {
-                const auto* msg = reinterpret_cast<const MSG*>(lParam);
-                if (msg->message == WM_KEYDOWN &&
-                    (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE))
-                    return DLGC_WANTMESSAGE;
-            }
+            if (AsksForEnterOrSpace(lParam))
+                return DLGC_WANTMESSAGE;
             break;
         case WM_KEYDOWN:
             if ((wParam == VK_RETURN || wParam == VK_SPACE) && GetKeyState(VK_SHIFT) >= 0 &&

@@ -14,6 +14,8 @@
 
 #include "win32/ButtonPictures.h"
 #include "win32/Eyedropper.h"
+#include "win32/Keys.h"
+#include "win32/Keys.h"
 #include "win32/Magnifier.h"
 #include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
@@ -183,12 +185,8 @@ LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wPara
             SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
             return TRUE;
         case WM_GETDLGCODE:
-            if (lParam) {
-                const auto* msg = reinterpret_cast<const MSG*>(lParam);
-                if (msg->message == WM_KEYDOWN &&
-                    (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE))
-                    return DLGC_WANTMESSAGE;
-            }
+            if (AsksForEnterOrSpace(lParam))
+                return DLGC_WANTMESSAGE;
             break;
         case WM_KEYDOWN:
             if (wParam == VK_RETURN || wParam == VK_SPACE) {

@@ -140,6 +140,26 @@ client_origin() {
                                        /Absolute upper-left Y/ {print "Y=" $4}')"
 }
 
+# Puts a stand-in xdg-open first on PATH that records what it is asked to open; after a
+# click, `opened_address` waits up to 10 s for it and prints it.
+fake_browser() {
+    mkdir -p "$E2E_TMP/bin"
+    cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >>"$E2E_TMP/opened"
+SCRIPT
+    chmod +x "$E2E_TMP/bin/xdg-open"
+    export PATH="$E2E_TMP/bin:$PATH"
+}
+opened_address() {
+    for _ in $(seq 100); do [ -s "$E2E_TMP/opened" ] && break; sleep 0.1; done
+    cat "$E2E_TMP/opened" 2>/dev/null || true
+}
+# The maker's address, from the source tree $1.
+web_address() {
+    sed -n 's/.*kWebSiteAddress\[\] = "\([^"]*\)".*/\1/p' "$1/core/WebSite.h"
+}
+
 # Clicks at window-relative client coordinates X Y (button ${3:-1}).
 click_at() {
     xdotool mousemove --window "$WIN" "$1" "$2" click "${3:-1}"

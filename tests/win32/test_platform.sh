@@ -30,13 +30,7 @@ pick_to() {
     sleep 0.4
 }
 
-mkdir -p "$E2E_TMP/bin"
-cat >"$E2E_TMP/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$@" >>"$E2E_TMP/opened"
-SCRIPT
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
+fake_browser
 
 start_wine_display
 set_dpi 96
@@ -235,12 +229,11 @@ expect_colour "second custom colour" \
 close_dialog_with_ok
 
 echo "## the web button"
-address=$(sed -n 's/.*kWebSiteAddress\[\] = "\([^"]*\)".*/\1/p' "$SOURCE_DIR/core/WebSite.h")
+address=$(web_address "$SOURCE_DIR")
 [ -n "$address" ] || fail "no web address in core/WebSite.h"
 click_at 402 390
-for _ in $(seq 100); do [ -s "$E2E_TMP/opened" ] && break; sleep 0.1; done
-[ "$(cat "$E2E_TMP/opened" 2>/dev/null)" = "$address" ] ||
-    fail "the browser was asked for '$(cat "$E2E_TMP/opened" 2>/dev/null)', not $address"
+opened=$(opened_address)
+[ "$opened" = "$address" ] || fail "the browser was asked for '$opened', not $address"
 
 # The pictures of the window as the Qt program draws them, the face they were drawn on
 # replaced by the desktop's button face: name, left, top (at 96 DPI).
