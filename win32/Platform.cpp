@@ -15,7 +15,6 @@
 #include "win32/ButtonPictures.h"
 #include "win32/Eyedropper.h"
 #include "win32/Keys.h"
-#include "win32/Keys.h"
 #include "win32/Magnifier.h"
 #include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
