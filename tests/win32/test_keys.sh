@@ -1,8 +1,8 @@
 # The keys on the swatches of tintalo.exe under wine: Tab enters each group of swatches once
 # and comes back to the swatch last focused in it, the arrow keys, Home and End move within the
-# palette page, a ring marks the focused swatch, Ctrl+C copies its code, Ctrl+V of a code from
-# the clipboard recolours it (other text changes nothing), Enter makes it current and Space
-# presses the preview.
+# palette page, a ring marks the focused swatch, Ctrl+C (Ctrl+Insert) copies its code, Ctrl+V
+# (Shift+Insert) of a code from the clipboard recolours it (other text changes nothing), Enter
+# makes it current and Space presses the preview.
 source "$(dirname "$0")/lib.sh"
 
 GRADIENT_CODE=(280 267)  # FarbeGradient (237,257 86x21): an edit, three stops before CFarbe1
@@ -81,6 +81,15 @@ sleep 0.3
 expect_pixel "${CURRENT[@]}" "#336699" "the current colour after Enter on CFarbe4"
 [ "$(copy_after)" = "#336699" ] || fail "the focus left CFarbe4 on Enter: '$(clipboard_text)'"
 no_error_box "after Enter"
+# The other shortcuts of copy and paste.
+offer "anderes"
+xdotool key ctrl+Insert
+sleep 0.3
+[ "$(clipboard_text)" = "#336699" ] || fail "Ctrl+Insert copied '$(clipboard_text)'"
+offer "#112233"
+xdotool key shift+Insert
+sleep 0.3
+expect_pixel "${FOURTH[@]}" "#112233" "CFarbe4 after Shift+Insert of #112233"
 
 # Space presses the preview: its brightened colour becomes current.
 click_at "${BLUE_EDIT[@]}"
