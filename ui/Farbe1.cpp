@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/Version.h"
+#include "form/Keyboard.h"
 #include "palette/Palette.h"
 #include "platform/DesktopSystemColors.h"
 #include "platform/WebLink.h"
@@ -75,18 +76,22 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     measured.push_back(Shape23);
     ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
-    new ui::Keyboard(*this, {.paste =
-                                 [this](QWidget* target, TColor colour) {
-                                     bool taken = false;
-                                     ui::Guard([&] { taken = PasteColor(target, colour); });
-                                     return taken;
-                                 },
-                             .makeCurrent =
-                                 [this](TShape* swatch) {
-                                     ui::Guard([this, swatch] {
-                                         DragDrop(AnzeigeFarbe, swatch, swatch->brushColor());
-                                     });
-                                 }});
+    new ui::Keyboard(*this, MainWindowLayout(),
+                     {.paste =
+                          [this](TShape* swatch, const QString& text) {
+                              bool taken = false;
+                              ui::Guard([&] { taken = PasteText(swatch, text); });
+                              return taken;
+                          },
+                      .makeCurrent =
+                          [this](TShape* swatch) {
+                              ui::Guard([this, swatch] {
+                                  Handle([&] {
+                                      form::MakeCurrent(*behaviour_, NameOf(swatch),
+                                                        swatch->brushColor());
+                                  });
+                              });
+                          }});
     ui::Guard([this] { behaviour_->CFarbenLaden(); });
 }
 
@@ -223,9 +228,9 @@ void TForm1::DragDrop(QWidget* target, QWidget* source, TColor colour) {
     Handle([&] { behaviour_->DragDrop(NameOf(target), NameOf(source), colour); });
 }
 
-bool TForm1::PasteColor(QWidget* target, TColor colour) {
+bool TForm1::PasteText(QWidget* target, const QString& text) {
     bool taken = false;
-    Handle([&] { taken = behaviour_->PasteColor(NameOf(target), colour); });
+    Handle([&] { taken = form::PasteText(*behaviour_, NameOf(target), text.toStdString()); });
     return taken;
 }
 

@@ -70,9 +70,10 @@ public slots:
     bool DragOver(const QWidget* target, const QWidget* source) const;
     // The drop of `colour` (the source's brush colour) from `source` on `target`.
     void DragDrop(QWidget* target, QWidget* source, core::TColor colour);
-    // An HTML code pasted on `target` (a swatch with the keyboard focus) lands as a dragged
-    // swatch of that colour would; false when the target takes no drops.
-    bool PasteColor(QWidget* target, core::TColor colour);
+    // Text pasted on `target` (a swatch with the keyboard focus): an HTML code lands as a
+    // dragged swatch of that colour would; false when it is no code or the target takes no
+    // drops.
+    bool PasteText(QWidget* target, const QString& text);
     // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
     void MixColors();
     // Shape7..Shape21 := the steps from Shape6 to Shape22.

@@ -1,15 +1,13 @@
 #include "ui/Keyboard.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPainter>
-#include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
-#include "ui/Accessibility.h"
 #include "ui/Pictures.h"
 #include "ui/TShape.h"
 
@@ -47,22 +45,35 @@ protected:
 
 namespace {
 
-bool IsButton(const QWidget* w) {
-    return w->property(kAccessibleRoleProperty).toInt() == QAccessible::Button;
-}
-
-bool IsArrow(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-// "#RRGGBB" or "RRGGBB" (either case, blanks around it allowed): the colour, else nothing.
-std::optional<core::TColor> HTMLCode(QString text) {
-    text = text.trimmed();
-    const bool hash = text.startsWith(QLatin1Char('#'));
-    const std::string code = text.toStdString();
-    if (text.size() != (hash ? 7 : 6) || !core::IsValidHTMLText(code))
+// The key of the shared rules that `event` is; nothing for any other key.
+std::optional<form::Key> KeyOf(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy))
+        return form::Key::Copy;
+    if (event->matches(QKeySequence::Paste))
+        return form::Key::Paste;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return std::nullopt;
-    return core::HTMLToColor(code, core::clBlack);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return form::Key::Left;
+        case Qt::Key_Right:
+            return form::Key::Right;
+        case Qt::Key_Up:
+            return form::Key::Up;
+        case Qt::Key_Down:
+            return form::Key::Down;
+        case Qt::Key_Home:
+            return form::Key::Home;
+        case Qt::Key_End:
+            return form::Key::End;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return form::Key::Enter;
+        case Qt::Key_Space:
+            return form::Key::Space;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -75,42 +86,57 @@ void Press(QWidget* button) {
     }
 }
 
-Keyboard::Keyboard(QWidget& form, Hooks hooks)
-    : QObject(&form), form_(form), hooks_(std::move(hooks)), frame_(new FocusRing(&form)) {
-    for (TShape* swatch : form.findChildren<TShape*>()) {
-        const QVariant group = swatch->property(kFocusGroupProperty);
-        if (group.isValid())
-            groups_[group.toString()].push_back(swatch);
-    }
-    for (auto& [name, swatches] : groups_) {
+Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hooks hooks)
+    : QObject(&form),
+      form_(form),
+      hooks_(std::move(hooks)),
+      keys_(rows),
+      frame_(new FocusRing(&form)) {
+    for (const auto& [name, members] : keys_.Groups()) {
         // A group is one stop of the Tab chain, its swatches side by side in it.
-        for (std::size_t i = 0; i < swatches.size(); ++i) {
-            swatches[i]->setFocusPolicy(Qt::TabFocus);
-            swatches[i]->installEventFilter(this);
-            if (i > 0)
-                QWidget::setTabOrder(swatches[i - 1], swatches[i]);
+        TShape* before = nullptr;
+        for (const form::ControlRow* member : members) {
+            TShape* shape = swatch(member->name);
+            shape->setFocusPolicy(Qt::TabFocus);
+            shape->installEventFilter(this);
+            if (before)
+                QWidget::setTabOrder(before, shape);
+            before = shape;
         }
-        makeTabStop(swatches.front());
+        makeTabStop(swatch(keys_.TabStop(name)));
     }
-    for (TImage* image : form.findChildren<TImage*>()) {
-        if (IsButton(image)) {
-            image->setFocusPolicy(Qt::TabFocus);
-            image->installEventFilter(this);
+    for (const form::ControlRow& row : rows) {
+        if (!form::IsButton(row) || !row.group.empty())
+            continue;
+        if (auto* button = form.findChild<QWidget*>(QString::fromStdString(row.name))) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(this);
         }
     }
 }
 
-void Keyboard::makeTabStop(const TShape* swatch) {
-    for (TShape* member : groups_[swatch->property(kFocusGroupProperty).toString()])
-        member->setFocusPolicy(member == swatch ? Qt::TabFocus : Qt::NoFocus);
+TShape* Keyboard::swatch(const std::string& name) const {
+    TShape* shape = form_.findChild<TShape*>(QString::fromStdString(name));
+    if (!shape)
+        throw std::logic_error("no swatch " + name);
+    return shape;
+}
+
+void Keyboard::makeTabStop(const TShape* stop) {
+    const std::string name = stop->objectName().toStdString();
+    keys_.Focused(name);
+    for (const form::ControlRow* member : keys_.Groups().find(keys_.GroupOf(name))->second) {
+        TShape* shape = swatch(member->name);
+        shape->setFocusPolicy(shape == stop ? Qt::TabFocus : Qt::NoFocus);
+    }
 }
 
 bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     auto* control = static_cast<QWidget*>(watched);
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (auto* swatch = qobject_cast<TShape*>(control))
-                makeTabStop(swatch);
+            if (auto* shape = qobject_cast<TShape*>(control))
+                makeTabStop(shape);
             frame_->follow(control);
             break;
         case QEvent::FocusOut:
@@ -125,71 +151,32 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Keyboard::key(QWidget* control, const QKeyEvent* event) {
-    const int key = event->key();
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (IsButton(control) && plain &&
-        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-        Press(control);
-        return true;
-    }
-    auto* swatch = qobject_cast<TShape*>(control);
-    if (!swatch)
+    const std::optional<form::Key> key = KeyOf(event);
+    if (!key)
         return false;
-    if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(swatch->htmlCode());
-        return true;
+    const form::KeyStep step = keys_.Step(control->objectName().toStdString(), *key);
+    auto* shape = qobject_cast<TShape*>(control);
+    switch (step.action) {
+        case form::KeyAction::None:
+            return false;
+        case form::KeyAction::Press:
+            Press(control);
+            return true;
+        case form::KeyAction::Focus:
+            swatch(step.focus)->setFocus(Qt::OtherFocusReason);
+            return true;
+        case form::KeyAction::Copy:
+            QGuiApplication::clipboard()->setText(shape->htmlCode());
+            return true;
+        case form::KeyAction::Paste:
+            if (!hooks_.paste(shape, QGuiApplication::clipboard()->text()))
+                QApplication::beep();
+            return true;
+        case form::KeyAction::MakeCurrent:
+            hooks_.makeCurrent(shape);
+            return true;
     }
-    if (event->matches(QKeySequence::Paste)) {
-        paste(swatch);
-        return true;
-    }
-    if (!plain)
-        return false;
-    const std::vector<TShape*>& group = groups_[swatch->property(kFocusGroupProperty).toString()];
-    TShape* next = nullptr;
-    if (IsArrow(key))
-        next = neighbour(swatch, key);
-    else if (key == Qt::Key_Home)
-        next = group.front();
-    else if (key == Qt::Key_End)
-        next = group.back();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        hooks_.makeCurrent(swatch);
-    else
-        return false;
-    if (next)
-        next->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-void Keyboard::paste(TShape* swatch) const {
-    const std::optional<core::TColor> colour = HTMLCode(QGuiApplication::clipboard()->text());
-    if (!colour || !hooks_.paste(swatch, *colour))
-        QApplication::beep();
-}
-
-TShape* Keyboard::neighbour(const TShape* from, int key) const {
-    // The nearest swatch within a quarter turn of the arrow's direction; distance across the
-    // direction counts twice, so that a row or column is followed.
-    const QPoint origin = from->mapTo(&form_, from->rect().center());
-    TShape* best = nullptr;
-    int bestCost = 0;
-    for (TShape* candidate : groups_.at(from->property(kFocusGroupProperty).toString())) {
-        const QPoint d = candidate->mapTo(&form_, candidate->rect().center()) - origin;
-        const int along = key == Qt::Key_Right  ? d.x()
-                          : key == Qt::Key_Left ? -d.x()
-                          : key == Qt::Key_Down ? d.y()
-                                                : -d.y();
-        const int across = std::abs(key == Qt::Key_Left || key == Qt::Key_Right ? d.y() : d.x());
-        if (candidate == from || along <= 0 || across > along)
-            continue;
-        const int cost = along + 2 * across;
-        if (!best || cost < bestCost) {
-            best = candidate;
-            bestCost = cost;
-        }
-    }
-    return best;
+    return false;
 }
 
 }  // namespace ui

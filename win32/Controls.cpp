@@ -475,6 +475,14 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
         OffsetRect(&frame, -here.left, -here.top);
         PaintEdge(dc, frame, false, line);
     }
+    // The keyboard focus: a ring inside the outline, white then black, that shows on any
+    // colour and leaves the swatch's middle to its colour.
+    if (swatch.window && GetFocus() == swatch.window) {
+        InflateRect(&rect, -line, -line);
+        FrameWith(dc, rect, RGB(255, 255, 255), line);
+        InflateRect(&rect, -line, -line);
+        FrameWith(dc, rect, RGB(0, 0, 0), line);
+    }
 }
 
 void Controls::DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const {

@@ -32,6 +32,17 @@ bool MouseButtonHeld() {
     return false;
 }
 
+// Opens the clipboard for `owner`; fails when it stays held. Another program may hold it for a
+// moment.
+void OpenClipboardOf(HWND owner) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (OpenClipboard(owner))
+            return;
+        Sleep(20);
+    }
+    throw std::runtime_error("Zwischenablage kann nicht geöffnet werden");
+}
+
 // Sets a flag for the lifetime of the object.
 class Quiet {
 public:
@@ -297,15 +308,7 @@ const core::SystemColors& Front::Sys() const {
 
 void Front::SetClipboardText(const std::string& text) {
     const std::wstring wide = Widen(text);
-    // Another program may hold the clipboard for a moment.
-    bool open = false;
-    for (int attempt = 0; attempt < 10 && !open; ++attempt) {
-        open = OpenClipboard(window_) != 0;
-        if (!open)
-            Sleep(20);
-    }
-    if (!open)
-        throw std::runtime_error("Zwischenablage kann nicht geöffnet werden");
+    OpenClipboardOf(window_);
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     bool placed = false;
@@ -323,6 +326,21 @@ void Front::SetClipboardText(const std::string& text) {
             GlobalFree(memory);
         throw std::runtime_error("Der Text konnte nicht in die Zwischenablage gelegt werden");
     }
+}
+
+std::string Front::ClipboardText() const {
+    OpenClipboardOf(window_);
+    std::wstring text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Within the memory, should the text lack its end.
+            const std::size_t limit = GlobalSize(data) / sizeof(wchar_t);
+            text.assign(chars, std::find(chars, chars + limit, L'\0'));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return Narrow(text);
 }
 
 std::optional<core::TColor> Front::ChooseColor(core::TColor preset) {

@@ -33,6 +33,9 @@ public:
     Front& operator=(const Front&) = delete;
 
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // The text on the clipboard (CF_UNICODETEXT); empty when it holds none. Fails when the
+    // clipboard cannot be opened.
+    std::string ClipboardText() const;
     // For the controls that route their own input (the magnifier, swatch drags, the web
     // button): their handlers, run through Behaviour().Run.
     form::Behaviour& Behaviour() { return behaviour_; }

@@ -18,6 +18,7 @@
 #include "win32/Magnifier.h"
 #include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
+#include "win32/SwatchKeys.h"
 
 namespace win32 {
 namespace {
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Magnifier> magnifier_;
     std::unique_ptr<Eyedropper> eyedropper_;
     std::unique_ptr<SwatchDrag> drag_;
+    std::unique_ptr<SwatchKeys> swatchKeys_;
     HHOOK keys_ = nullptr;
     std::vector<std::pair<HWND, form::Picture>> buttons_;
 
@@ -89,6 +91,7 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
                     behaviour.DragDrop(target, source, colour);
             });
         });
+    swatchKeys_ = std::make_unique<SwatchKeys>(rows, controls, front);
     front_.SetHooks(
         {.chooseColor = [this](core::TColor preset) { return AskColor(window_, preset); },
          .openWebSite = OpenWebSite});

@@ -1,6 +1,6 @@
 // Connects the window's platform pieces to its behaviour: the eyedropper and its magnifier,
-// dragging colours between swatches, the colour dialog, the web button and the pictures of the
-// push buttons.
+// dragging colours between swatches, the keys on swatches, the colour dialog, the web button
+// and the pictures of the push buttons.
 #pragma once
 
 #include <windows.h>

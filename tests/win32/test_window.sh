@@ -94,10 +94,10 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
         xdotool key shift+Tab shift+Tab
         [ "$(focused_edit_text)" = 0 ] || fail "Shift+Tab twice does not come back to AnzeigeRGBRot"
         # From the blue channel's value over the brightness bar, its preview and the mixer
-        # (three swatches and the bar) and the notation list to the HTML code: a way that
-        # differs from the order in which the controls were made.
+        # (one stop for its three swatches, then the bar) and the notation list to the HTML
+        # code: a way that differs from the order in which the controls were made.
         click_at 209 163
-        xdotool key Tab Tab Tab Tab Tab Tab Tab Tab
+        xdotool key Tab Tab Tab Tab Tab Tab
         xdotool type --delay 30 x
         [ "$(focused_edit_text)" = x ] || fail "Tab does not go from AnzeigeRGBBlau to AnzeigeHTMLVoll"
     fi
