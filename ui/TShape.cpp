@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "form/Keyboard.h"
+
 namespace {
 const QString kColorFormat = QStringLiteral("application/x-tintalo-color");
 const QString kSourceFormat = QStringLiteral("application/x-tintalo-source");
@@ -57,7 +59,7 @@ void TShape::setBrushColor(core::TColor c) {
 }
 
 QString TShape::htmlCode() const {
-    return QString::fromStdString(core::ColorToHTML(core::ColorToRGB(brush_, *sys_)));
+    return QString::fromStdString(form::CopiedCode(brush_, *sys_));
 }
 
 void TShape::setPen(Pen pen) {
