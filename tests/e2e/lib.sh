@@ -193,6 +193,18 @@ window_pixel() {
     pixel_at $((X + $1)) $((Y + $2))
 }
 
+# The colour of pixel X,Y of the window once it is WANT, or what it is after 5 s: a program
+# under load may take a while to draw what an action changed.
+wait_pixel() {  # X Y WANT
+    local pixel
+    for _ in $(seq 50); do
+        pixel=$(window_pixel "$1" "$2")
+        [ "$pixel" = "$3" ] && break
+        sleep 0.1
+    done
+    echo "$pixel"
+}
+
 # Saves a picture of the window (client area only) in FILE.
 window_shot() {
     import -window "$WIN" "$1" 2>/dev/null || fail "no screenshot of the window"

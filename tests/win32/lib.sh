@@ -48,9 +48,22 @@ close_app() {
 # The text on the clipboard; empty when there is none (wine serves it only while it runs).
 clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 
-# The text the copy button (Zwischenablage at 164,257 25x21, 96 DPI) puts on the clipboard.
-copied() {
+# The text the copy button (Zwischenablage at 164,257 25x21, 96 DPI) puts on the clipboard;
+# with WANT, waits up to 5 s for the clipboard to hold it.
+copied() {  # [WANT]
     click_at 176 267
-    sleep 0.3
-    clipboard_text
+    local text
+    for _ in $(seq 50); do
+        text=$(clipboard_text)
+        [ -z "${1:-}" ] || [ "$text" = "$1" ] && break
+        sleep 0.1
+    done
+    echo "$text"
+}
+
+# Fails unless pixel X,Y of the window is (or becomes within 5 s) COLOUR.
+expect_pixel() {  # X Y COLOUR WHAT
+    local pixel
+    pixel=$(wait_pixel "$1" "$2" "$3")
+    [ "$pixel" = "$3" ] || fail "$4 is $pixel, expected $3"
 }

@@ -20,11 +20,6 @@ THIRD_SWATCH=(59 372)     # CFarbe3
 COLOR_LIST=(380 267)      # ColorBox1 (338,256 85x22)
 NONE_SWATCH=(352 267)     # its swatch of "Ohne"
 
-expect_pixel() {  # X Y COLOUR WHAT
-    local pixel
-    pixel=$(window_pixel "$1" "$2")
-    [ "$pixel" = "$3" ] || fail "$4 is $pixel, expected $3"
-}
 # Chooses item $3 (counted from 0) of the drop-down list at $1 $2 with the keyboard.
 choose_item() {
     click_at "$1" "$2"
@@ -95,11 +90,14 @@ sleep 0.5
 expect_pixel "${CURRENT[@]}" "#336699" "the current colour after typing 336699"
 expect_pixel "${CONTRAST[@]}" "#CC9966" "the inverted contrast colour"
 expect_pixel "${NONE_SWATCH[@]}" "#336699" "the swatch of Ohne (the current colour)"
-[ "$(copied)" = "#336699" ] || fail "the copy button copied '$(clipboard_text)', not #336699"
+[ "$(copied "#336699")" = "#336699" ] ||
+    fail "the copy button copied '$(clipboard_text)', not #336699"
 choose_item "${NOTATIONS[@]}" 1
-[ "$(copied)" = "RGB(51,102,153)" ] || fail "the RGB notation copied is '$(clipboard_text)'"
+[ "$(copied "RGB(51,102,153)")" = "RGB(51,102,153)" ] ||
+    fail "the RGB notation copied is '$(clipboard_text)'"
 choose_item "${NOTATIONS[@]}" 2
-[ "$(copied)" = '$00996633' ] || fail "the TColor notation copied is '$(clipboard_text)'"
+[ "$(copied '$00996633')" = '$00996633' ] ||
+    fail "the TColor notation copied is '$(clipboard_text)'"
 
 # The colour list: a system colour as wine has it, then "Ohne" for white.
 read -r r g b < <(wine reg query 'HKCU\Control Panel\Colors' /v Scrollbar |
@@ -117,9 +115,13 @@ expect_pixel "${FIRST_SWATCH[@]}" "#000000" "CFarbe1 back on Palette 1"
 
 # "Speichern" writes all 48 colours beside the exe and keeps the other lines.
 click_at "${SAVE[@]}"
-sleep 0.5
-ini=$(tr -d '\r' <"$APP_DIR/tintalo.ini")
-keys=$(grep -c '^CFarbe[0-9]*=' <<<"$ini" || true)
+# Under load wine may take a while to run the click: wait up to 10 s for the saved file.
+for _ in $(seq 100); do
+    ini=$(tr -d '\r' <"$APP_DIR/tintalo.ini")
+    keys=$(grep -c '^CFarbe[0-9]*=' <<<"$ini" || true)
+    [ "$keys" = 48 ] && break
+    sleep 0.1
+done
 [ "$keys" = 48 ] || fail "the saved file holds $keys colours, not 48: $ini"
 grep -qx 'CFarbe3=255' <<<"$ini" || fail "CFarbe3 was not saved as 255: $ini"
 grep -qx 'Schluessel=bleibt' <<<"$ini" || fail "the save lost another program's line: $ini"

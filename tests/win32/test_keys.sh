@@ -13,11 +13,6 @@ FOURTH=(59 397)          # CFarbe4 (44,387 30x21): its middle
 BLUE_EDIT=(209 163)      # AnzeigeRGBBlau, before the brightness bar and its preview
 PREVIEW=(209 187)        # AnzeigeHell (197,178 24x18)
 
-expect_pixel() {  # X Y COLOUR WHAT
-    local pixel
-    pixel=$(window_pixel "$1" "$2")
-    [ "$pixel" = "$3" ] || fail "$4 is $pixel, expected $3"
-}
 # Presses the keys, then the copy shortcut, and prints what the clipboard holds.
 copy_after() {
     xdotool key "$@" ctrl+c

@@ -56,17 +56,19 @@ sleep 0.3
 hand=$(python3 "$CURSOR_IMAGE")
 [ "$cross" != "$arrow" ] && [ "$hand" != "$arrow" ] && [ "$hand" != "$cross" ] ||
     fail "cursors: arrow $arrow, over the magnifier $cross, over the web button $hand"
-expect_colour "magnifier before any pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$button_face"
+expect_colour "magnifier before any pick" \
+    "$(wait_pixel "${ZOOM_BLOCK[@]}" "$button_face")" "$button_face"
 pick_to 30 40
-expect_colour "swatch over the desktop during the pick" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
-expect_colour "magnifier during the pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$DESKTOP"
+expect_colour "swatch over the desktop during the pick" \
+    "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
+expect_colour "magnifier during the pick" "$(wait_pixel "${ZOOM_BLOCK[@]}" "$DESKTOP")" "$DESKTOP"
 # The cross through the pointer's block (the block of 12,11 of the 24 x 22 pixels shown).
-expect_colour "the magnifier's cross, left arm" "$(window_pixel 190 49)" '#000000'
-expect_colour "the magnifier's cross, upper arm" "$(window_pixel 197 42)" '#000000'
+expect_colour "the magnifier's cross, left arm" "$(wait_pixel 190 49 '#000000')" '#000000'
+expect_colour "the magnifier's cross, upper arm" "$(wait_pixel 197 42 '#000000')" '#000000'
 xdotool mouseup 1
 sleep 0.3
-expect_colour "swatch after the release" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
-expect_colour "magnifier after the pick" "$(window_pixel "${ZOOM_BLOCK[@]}")" "$DESKTOP"
+expect_colour "swatch after the release" "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
+expect_colour "magnifier after the pick" "$(wait_pixel "${ZOOM_BLOCK[@]}" "$DESKTOP")" "$DESKTOP"
 
 # Arrows move the pointer by a pixel, by ten with Shift; Escape shows the colour before the
 # pick again. Without a window manager X gives the keys to the window under the pointer, so
@@ -78,23 +80,23 @@ xdotool mousedown 1
 sleep 0.2
 xdotool mousemove --window "$WIN" 21 121
 sleep 0.4
-expect_colour "swatch over the red channel" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+expect_colour "swatch over the red channel" "$(wait_pixel "${SWATCH[@]}" '#FF0000')" '#FF0000'
 eval "$(xdotool getmouselocation --shell)"
 start="$X,$Y"
 xdotool key Right
 xdotool key shift+Down
 sleep 0.4
-expect_colour "swatch after Right and Shift+Down" "$(window_pixel "${SWATCH[@]}")" '#008000'
+expect_colour "swatch after Right and Shift+Down" "$(wait_pixel "${SWATCH[@]}" '#008000')" '#008000'
 eval "$(xdotool getmouselocation --shell)"
 [ "$X,$Y" = "$((${start%,*} + 1)),$((${start#*,} + 10))" ] ||
     fail "pointer at $X,$Y after Right and Shift+Down from $start"
 xdotool key Escape
 sleep 0.3
-expect_colour "swatch after Escape" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "swatch after Escape" "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 xdotool mouseup 1
 sleep 0.3
-expect_colour "swatch after the release that followed Escape" "$(window_pixel "${SWATCH[@]}")" \
-    "$DESKTOP"
+expect_colour "swatch after the release that followed Escape" \
+    "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 
 # A pick led by the keyboard: Tab from the save button goes over the web button and the
 # current colour to the magnifier, Space starts the pick, the pointer moves with the mouse,
@@ -107,20 +109,22 @@ sleep 0.3
 xdotool mousemove --window "$WIN" 21 115
 sleep 0.4
 expect_colour "swatch over the red channel, picked from the keyboard" \
-    "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+    "$(wait_pixel "${SWATCH[@]}" '#FF0000')" '#FF0000'
 xdotool key Return
 sleep 0.3
 xdotool mousemove --window "$WIN" 21 139
 sleep 0.4
-expect_colour "swatch after Enter ended the pick" "$(window_pixel "${SWATCH[@]}")" '#FF0000'
+expect_colour "swatch after Enter ended the pick" "$(wait_pixel "${SWATCH[@]}" '#FF0000')" '#FF0000'
 # The desktop's colour again, for what follows.
 pick_to 30 40
 xdotool mouseup 1
 sleep 0.3
-expect_colour "swatch after a pick on the desktop" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "swatch after a pick on the desktop" \
+    "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 # The colour taken is the current colour: the notations and the contrast colours follow.
-[ "$(copied)" = "$DESKTOP" ] || fail "after the pick the copy button copied '$(clipboard_text)'"
-expect_colour "inverted contrast colour after the pick" "$(window_pixel 266 37)" '#DDAD3E'
+[ "$(copied "$DESKTOP")" = "$DESKTOP" ] ||
+    fail "after the pick the copy button copied '$(clipboard_text)'"
+expect_colour "inverted contrast colour after the pick" "$(wait_pixel 266 37 '#DDAD3E')" '#DDAD3E'
 
 # A right press starts no pick.
 xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}" mousedown 3
@@ -129,7 +133,7 @@ xdotool mousemove 30 40
 sleep 0.3
 xdotool mouseup 3
 sleep 0.3
-expect_colour "swatch after a right press" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "swatch after a right press" "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 
 echo "## dragging swatches"
 # The cursor while dragging the current colour: the copy cursor (its hot spot at the tip of
@@ -156,24 +160,26 @@ IFS='|' read -r over_self over_scratch over_contrast over_zoom over_strip <<<"$c
 [ "$over_self" != "$arrow" ] && [ "$over_zoom" != "$arrow" ] || fail "the arrow during a drag"
 [ "$(python3 "$CURSOR_IMAGE")" = "$arrow" ] || fail "no arrow after the drag"
 expect_colour "current colour after a drag ending on the strip" \
-    "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+    "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 # The current colour onto the first scratch swatch, a palette swatch (black) onto the current
 # colour, the scratch swatch onto the strip, which refuses drops.
 drag_from_to "${SWATCH[@]}" 453 36
-expect_colour "scratch swatch after a drop" "$(window_pixel 453 36)" "$DESKTOP"
+expect_colour "scratch swatch after a drop" "$(wait_pixel 453 36 "$DESKTOP")" "$DESKTOP"
 drag_from_to 24 372 "${SWATCH[@]}"
-expect_colour "current colour after a drop" "$(window_pixel "${SWATCH[@]}")" '#000000'
-[ "$(copied)" = "#000000" ] || fail "after the drop the copy button copied '$(clipboard_text)'"
-expect_colour "inverted contrast colour after the drop" "$(window_pixel 266 37)" '#FFFFFF'
+expect_colour "current colour after a drop" "$(wait_pixel "${SWATCH[@]}" '#000000')" '#000000'
+[ "$(copied "#000000")" = "#000000" ] ||
+    fail "after the drop the copy button copied '$(clipboard_text)'"
+expect_colour "inverted contrast colour after the drop" "$(wait_pixel 266 37 '#FFFFFF')" '#FFFFFF'
 strip=$(window_pixel 135 320)
 drag_from_to 453 36 135 320
-expect_colour "strip after a refused drop" "$(window_pixel 135 320)" "$strip"
+expect_colour "strip after a refused drop" "$(wait_pixel 135 320 "$strip")" "$strip"
 drag_from_to 453 36 "${SWATCH[@]}"
-expect_colour "current colour from the scratch swatch" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "current colour from the scratch swatch" \
+    "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 # A click on a swatch is no drag.
 click_at 24 372
 expect_colour "current colour after a click on a palette swatch" \
-    "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+    "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 
 echo "## the colour dialog"
 # Places in wine's dialog at 96 DPI, from its corner: OK, "Add to Custom Colors" and the
@@ -219,7 +225,7 @@ import -window root "$E2E_TMP/dialog.png"
 # the current colour it was preset to.
 click_dialog "${DIALOG_ADD[@]}"
 close_dialog_with_ok
-expect_colour "current colour after the dialog" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+expect_colour "current colour after the dialog" "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 # The custom colours stay for the run.
 open_dialog
 expect_colour "first custom colour when the dialog opens again" \
