@@ -277,6 +277,7 @@ public:
     // Writes the text, flushes it to the disk and closes the file; false (with error()) on
     // failure.
     bool WriteAndClose(std::string_view data) {
+        written_ = data;
         while (!data.empty()) {
             DWORD n = 0;
             const auto chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1 << 20));
@@ -300,6 +301,9 @@ public:
                                               error_ == ERROR_UNABLE_TO_REMOVE_REPLACED)) {
                 return false;
             }
+            // Without this file there is nothing left to put in the target's place.
+            if (GetFileAttributesW(path_.c_str()) == INVALID_FILE_ATTRIBUTES)
+                return false;
             Pause(attempt);
         }
     }
@@ -323,10 +327,30 @@ private:
         }
         if (!MoveFileExW(path_.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return Failed();
+            Failed();
+            if (error_ == ERROR_FILE_NOT_FOUND && MovedAnyway(target))
+                return true;
+            return false;
         }
         path_.clear();
         return true;
+    }
+
+    // Wine's rename can fail as "not found" after it moved this file, when another save
+    // replaced the target at the same moment. The target holding this save's text is a save
+    // done; another save's text there is a save that lost the race, as to a file in use.
+    bool MovedAnyway(const fs::path& target) {
+        if (GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return false;
+        const FileText now = ReadFileText(target);
+        if (now.state != FileText::State::kText && now.state != FileText::State::kNotText)
+            return false;
+        if (now.text == written_) {
+            path_.clear();
+            return true;
+        }
+        error_ = ERROR_SHARING_VIOLATION;
+        return false;
     }
 
     bool Failed() {
@@ -337,6 +361,7 @@ private:
     fs::path path_;
     Handle handle_;
     DWORD error_ = 0;
+    std::string_view written_;  // the text written, held by the caller until the replace
 };
 
 // A failed replace says what made it fail, not what a failed open would mean.
