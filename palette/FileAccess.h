@@ -67,6 +67,15 @@ std::string DisplayName(const std::filesystem::path& path);
 // Whether this process may create files in dir.
 bool MayWriteInto(const std::filesystem::path& dir);
 
+// Whether anything is at path (a link counts, even one that leads nowhere).
+bool Exists(const std::filesystem::path& path);
+
+// Whether path leads to a regular file (links followed).
+bool IsRegularFile(const std::filesystem::path& path);
+
+// Whether both paths lead to the same existing file or folder.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The folder of the settings file in the user's configuration folder.
 #ifdef _WIN32
 inline constexpr std::string_view kUserFolderName = "Tintalo";

@@ -1,9 +1,10 @@
 // The running program's folder and the user's configuration folder on Linux.
+#include <limits.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <system_error>
 
 #include "palette/FileAccess.h"
 #include "palette/Palette.h"
@@ -12,8 +13,26 @@ namespace fs = std::filesystem;
 
 namespace palette {
 
+// These run at every start; the plain system calls keep std::filesystem's code out of it.
 bool detail::MayWriteInto(const fs::path& dir) {
     return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+bool detail::Exists(const fs::path& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool detail::IsRegularFile(const fs::path& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool detail::SameFile(const fs::path& a, const fs::path& b) {
+    struct stat sa;
+    struct stat sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 fs::path ConfigHome() {
@@ -31,10 +50,11 @@ fs::path ConfigHome() {
 }
 
 SettingsFiles SettingsPath() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return SettingsFilesFor(ec ? fs::path() : exe.parent_path(), ConfigHome(),
-                            TINTALO_INSTALL_BINDIR);
+    char exe[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe);
+    const bool known = length > 0 && static_cast<size_t>(length) < sizeof exe;
+    return SettingsFilesFor(known ? fs::path(std::string(exe, length)).parent_path() : fs::path(),
+                            ConfigHome(), TINTALO_INSTALL_BINDIR);
 }
 
 }  // namespace palette
