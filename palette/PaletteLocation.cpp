@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 namespace palette {
 namespace {
 
-// The desktop entry an install puts into share/applications.
-constexpr std::string_view kDesktopEntry = "de.korvanet.Tintalo.desktop";
+// The desktop entry an install puts beside its bin folder.
+constexpr std::string_view kDesktopEntry = "share/applications/de.korvanet.Tintalo.desktop";
 
 }  // namespace
 
@@ -18,18 +18,19 @@ bool IsInstalled(const fs::path& exeDir, const fs::path& installBinDir) {
     if (!installBinDir.empty() && detail::SameFile(exeDir, installBinDir))
         return true;
     return exeDir.filename() == "bin" &&
-           detail::IsRegularFile(exeDir.parent_path() / "share" / "applications" / kDesktopEntry);
+           detail::IsRegularFile(detail::Join(exeDir.parent_path(), kDesktopEntry));
 }
 
 SettingsFiles SettingsFilesFor(const fs::path& exeDir, const fs::path& configHome,
                                const fs::path& installBinDir) {
-    const fs::path beside = exeDir / kFileName;
+    const fs::path beside = detail::Join(exeDir, kFileName);
     // Without any home the file stays beside the executable; a save then says why it fails.
     if (configHome.empty())
         return beside;
     if (!exeDir.empty() && !IsInstalled(exeDir, installBinDir) && detail::MayWriteInto(exeDir))
         return beside;
-    const fs::path user = configHome / detail::kUserFolderName / kFileName;
+    const fs::path user =
+        detail::Join(detail::Join(configHome, detail::kUserFolderName), kFileName);
     const bool shipped = !exeDir.empty() && !detail::Exists(user) && detail::Exists(beside);
     return {shipped ? beside : user, user};
 }

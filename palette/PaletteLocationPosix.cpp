@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "palette/FileAccess.h"
@@ -16,6 +17,14 @@ namespace palette {
 // These run at every start; the plain system calls keep std::filesystem's code out of it.
 bool detail::MayWriteInto(const fs::path& dir) {
     return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path detail::Join(const fs::path& dir, std::string_view name) {
+    std::string joined = dir.native();
+    if (!joined.empty() && joined.back() != '/')
+        joined += '/';
+    joined += name;
+    return fs::path(std::move(joined));
 }
 
 bool detail::Exists(const fs::path& path) {
@@ -46,15 +55,19 @@ fs::path ConfigHome() {
     }
     if (home == nullptr || *home == '\0')
         return {};
-    return fs::path(home) / ".config";
+    return detail::Join(home, ".config");
 }
 
 SettingsFiles SettingsPath() {
+    // The folder is cut from the link's text here: the kernel gives an absolute path.
     char exe[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe);
-    const bool known = length > 0 && static_cast<size_t>(length) < sizeof exe;
-    return SettingsFilesFor(known ? fs::path(std::string(exe, length)).parent_path() : fs::path(),
-                            ConfigHome(), TINTALO_INSTALL_BINDIR);
+    std::string dir;
+    if (length > 0 && static_cast<size_t>(length) < sizeof exe && exe[0] == '/') {
+        dir.assign(exe, static_cast<size_t>(length));
+        dir.resize(std::max<size_t>(dir.rfind('/'), 1));
+    }
+    return SettingsFilesFor(fs::path(std::move(dir)), ConfigHome(), TINTALO_INSTALL_BINDIR);
 }
 
 }  // namespace palette

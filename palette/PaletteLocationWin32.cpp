@@ -28,6 +28,10 @@ bool detail::MayWriteInto(const fs::path& dir) {
     return true;
 }
 
+fs::path detail::Join(const fs::path& dir, std::string_view name) {
+    return dir / name;
+}
+
 bool detail::Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
