@@ -20,7 +20,9 @@ int main(int argc, char* argv[]) {
     platform::AvoidSessionBusAutolaunch();
     if (!platform::PreparePlatform())
         return 1;
+    platform::PixelsOverConnection pixels;
     QApplication app(argc, argv);
+    pixels.connected();
     QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("de.korvanet.Tintalo"));

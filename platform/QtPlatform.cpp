@@ -89,4 +89,19 @@ bool PreparePlatform() {
     return choice.canStart;
 }
 
+namespace {
+constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+}
+
+PixelsOverConnection::PixelsOverConnection() : set_(!qEnvironmentVariableIsSet(kNoSharedMemory)) {
+    if (set_)
+        qputenv(kNoSharedMemory, "1");
+}
+
+void PixelsOverConnection::connected() {
+    if (set_)
+        qunsetenv(kNoSharedMemory);
+    set_ = false;
+}
+
 }  // namespace platform

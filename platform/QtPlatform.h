@@ -27,4 +27,19 @@ PlatformChoice ChoosePlatform(const PlatformEnvironment& environment);
 // program cannot start.
 bool PreparePlatform();
 
+// On X11 Qt sends the window's pixels through shared memory and then, before it paints again
+// where it sent them, waits for the X server: a round trip that wakes the program and Qt's
+// event thread at every frame of the magnifier. The window is small, so its pixels go over
+// the connection instead, without waiting. Made before the application object connects
+// (QT_XCB_NO_MITSHM, unless the user has set it); connected() takes it back, so programs
+// started from the window do not inherit it.
+class PixelsOverConnection {
+public:
+    PixelsOverConnection();
+    void connected();
+
+private:
+    bool set_ = false;
+};
+
 }  // namespace platform

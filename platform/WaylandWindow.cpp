@@ -1,23 +1,60 @@
 #include "platform/WaylandWindow.h"
 
 #include <qpa/qplatformnativeinterface.h>
-#include <wayland-client.h>
+#include <wayland-client-protocol.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
-#include "xdg-foreign-unstable-v1-client.h"
-#include "xdg-foreign-unstable-v2-client.h"
-#include "xdg-shell-client.h"
+#include "platform/WaylandClient.h"
 
 namespace platform {
 
 namespace {
 
 constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Requests by their index in their interface.
+constexpr uint32_t kDestroy = 0;  // of every xdg-foreign interface
+constexpr uint32_t kExport = 1;   // zxdg_exporter_v1.export, zxdg_exporter_v2.export_toplevel
+constexpr uint32_t kUnsetMaximized = 10;  // xdg_toplevel
+constexpr uint32_t kUnsetFullScreen = 12;
+
+// The interfaces of xdg-foreign versions 2 and 1 that are used here, as the client library
+// reads them (the importers are the portal's). Both versions have the same messages.
+const wl_interface* noTypes[] = {nullptr};
+const wl_message kExportedRequests[] = {{"destroy", "", noTypes}};
+const wl_message kExportedEvents[] = {{"handle", "s", noTypes}};
+const wl_interface kExportedV2 = {"zxdg_exported_v2", 1, 1, kExportedRequests, 1, kExportedEvents};
+const wl_interface kExportedV1 = {"zxdg_exported_v1", 1, 1, kExportedRequests, 1, kExportedEvents};
+// The second entry, the exported surface, is the library's wl_surface once it is found.
+const wl_interface* exportV2Types[] = {&kExportedV2, nullptr};
+const wl_interface* exportV1Types[] = {&kExportedV1, nullptr};
+const wl_message kExporterV2Requests[] = {{"destroy", "", noTypes},
+                                          {"export_toplevel", "no", exportV2Types}};
+const wl_message kExporterV1Requests[] = {{"destroy", "", noTypes},
+                                          {"export", "no", exportV1Types}};
+const wl_interface kExporterV2 = {"zxdg_exporter_v2", 1, 2, kExporterV2Requests, 0, nullptr};
+const wl_interface kExporterV1 = {"zxdg_exporter_v1", 1, 2, kExporterV1Requests, 0, nullptr};
+
+struct ForeignVersion {
+    const wl_interface* exporter;
+    const wl_interface* exported;
+};
+// Version 2 where the compositor has it, else version 1 (GNOME): the portal of a desktop
+// imports with the version its compositor offers.
+constexpr ForeignVersion kForeignVersions[] = {{&kExporterV2, &kExportedV2},
+                                               {&kExporterV1, &kExportedV1}};
+constexpr int kVersionCount = std::size(kForeignVersions);
+
+// The events of zxdg_exported_v1 and _v2.
+struct ExportedListener {
+    void (*handle)(void* data, wl_proxy* exported, const char* handle);
+};
 
 bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -29,89 +66,90 @@ void* NativeResource(const char* name, QWindow* window) {
 }
 
 // The xdg-foreign export of one window, alive as long as the window: the handle stays valid
-// only while the exported object exists. Version 2 of the protocol where the compositor has it,
-// else version 1 (GNOME); the portal of a desktop imports with the version its compositor
-// offers. The objects live on a queue of their own, so that waiting for the compositor's answer
-// dispatches nothing of Qt's.
+// only while the exported object exists. The objects live on a queue of their own, so that
+// waiting for the compositor's answer dispatches nothing of Qt's.
 class Export : public QObject {
 public:
-    Export(QWindow* window, wl_display* display, wl_surface* surface)
-        : QObject(window), display_(display), queue_(wl_display_create_queue(display)) {
-        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);
-        registry_ = wl_display_get_registry(wrapper);
-        wl_proxy_wrapper_destroy(wrapper);
+    Export(QWindow* window, const WaylandClient& wl, wl_display* display, wl_proxy* surface)
+        : QObject(window), wl_(wl), display_(display), queue_(wl.display_create_queue(display)) {
+        exportV2Types[1] = exportV1Types[1] = wl.surface_interface;
+        auto* wrapper = static_cast<wl_proxy*>(wl.proxy_create_wrapper(display));
+        wl.proxy_set_queue(wrapper, queue_);
+        registry_ = wl.proxy_marshal_flags(wrapper, WL_DISPLAY_GET_REGISTRY, wl.registry_interface,
+                                           wl.proxy_get_version(wrapper), 0, nullptr);
+        wl.proxy_wrapper_destroy(wrapper);
         static const wl_registry_listener registryListener = {&Export::Global, &Export::Removed};
-        wl_registry_add_listener(registry_, &registryListener, this);
-        if (wl_display_roundtrip_queue(display_, queue_) < 0)
+        AddListener(registry_, &registryListener);
+        if (wl.display_roundtrip_queue(display_, queue_) < 0)
             return;
-        if (exporterV2_) {
-            exportedV2_ = zxdg_exporter_v2_export_toplevel(exporterV2_, surface);
-            static const zxdg_exported_v2_listener listener = {&Export::HandleV2};
-            zxdg_exported_v2_add_listener(exportedV2_, &listener, this);
-        } else if (exporterV1_) {
-            exportedV1_ = zxdg_exporter_v1_export(exporterV1_, surface);
-            static const zxdg_exported_v1_listener listener = {&Export::HandleV1};
-            zxdg_exported_v1_add_listener(exportedV1_, &listener, this);
-        } else {
-            return;
+        for (int i = 0; i < kVersionCount && !exported_; ++i) {
+            if (!exporters_[i])
+                continue;
+            exported_ = wl.proxy_marshal_flags(exporters_[i], kExport, kForeignVersions[i].exported,
+                                               1, 0, nullptr, surface);
+            static const ExportedListener exportedListener = {&Export::Handle};
+            AddListener(exported_, &exportedListener);
         }
-        wl_display_roundtrip_queue(display_, queue_);
+        if (exported_)
+            wl.display_roundtrip_queue(display_, queue_);
     }
     ~Export() override {
-        if (exportedV2_)
-            zxdg_exported_v2_destroy(exportedV2_);
-        if (exporterV2_)
-            zxdg_exporter_v2_destroy(exporterV2_);
-        if (exportedV1_)
-            zxdg_exported_v1_destroy(exportedV1_);
-        if (exporterV1_)
-            zxdg_exporter_v1_destroy(exporterV1_);
-        wl_registry_destroy(registry_);
-        wl_display_flush(display_);
-        wl_event_queue_destroy(queue_);
+        Destroy(exported_);
+        for (wl_proxy* exporter : exporters_)
+            Destroy(exporter);
+        wl_.proxy_destroy(registry_);
+        wl_.display_flush(display_);
+        wl_.event_queue_destroy(queue_);
     }
     const QString& handle() const { return handle_; }
 
 private:
+    template <typename Listener>
+    void AddListener(wl_proxy* proxy, const Listener* listener) {
+        using Functions = void (**)(void);
+        wl_.proxy_add_listener(proxy, reinterpret_cast<Functions>(const_cast<Listener*>(listener)),
+                               this);
+    }
+    void Destroy(wl_proxy* proxy) {
+        if (proxy)
+            wl_.proxy_marshal_flags(proxy, kDestroy, nullptr, wl_.proxy_get_version(proxy),
+                                    WL_MARSHAL_FLAG_DESTROY);
+    }
     static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface,
                        uint32_t) {
         auto* self = static_cast<Export*>(data);
-        if (!self->exporterV2_ && std::strcmp(interface, zxdg_exporter_v2_interface.name) == 0) {
-            self->exporterV2_ = static_cast<zxdg_exporter_v2*>(
-                wl_registry_bind(registry, name, &zxdg_exporter_v2_interface, 1));
-        } else if (!self->exporterV1_ &&
-                   std::strcmp(interface, zxdg_exporter_v1_interface.name) == 0) {
-            self->exporterV1_ = static_cast<zxdg_exporter_v1*>(
-                wl_registry_bind(registry, name, &zxdg_exporter_v1_interface, 1));
+        for (int i = 0; i < kVersionCount; ++i) {
+            const wl_interface* exporter = kForeignVersions[i].exporter;
+            if (!self->exporters_[i] && std::strcmp(interface, exporter->name) == 0) {
+                auto* proxy = reinterpret_cast<wl_proxy*>(registry);
+                self->exporters_[i] = self->wl_.proxy_marshal_flags(
+                    proxy, WL_REGISTRY_BIND, exporter, 1, 0, name, exporter->name, 1U, nullptr);
+            }
         }
     }
     static void Removed(void*, wl_registry*, uint32_t) {}
-    static void HandleV2(void* data, zxdg_exported_v2*, const char* handle) {
-        static_cast<Export*>(data)->handle_ = QString::fromUtf8(handle);
-    }
-    static void HandleV1(void* data, zxdg_exported_v1*, const char* handle) {
+    static void Handle(void* data, wl_proxy*, const char* handle) {
         static_cast<Export*>(data)->handle_ = QString::fromUtf8(handle);
     }
 
+    const WaylandClient& wl_;
     wl_display* display_;
     wl_event_queue* queue_;
-    wl_registry* registry_ = nullptr;
-    zxdg_exporter_v2* exporterV2_ = nullptr;
-    zxdg_exported_v2* exportedV2_ = nullptr;
-    zxdg_exporter_v1* exporterV1_ = nullptr;
-    zxdg_exported_v1* exportedV1_ = nullptr;
+    wl_proxy* registry_ = nullptr;
+    wl_proxy* exporters_[kVersionCount] = {};
+    wl_proxy* exported_ = nullptr;
     QString handle_;
 };
 
 QString WaylandHandle(QWindow* window) {
     auto* existing = window->findChild<Export*>(QString(), Qt::FindDirectChildrenOnly);
     if (!existing) {
+        const WaylandClient* wl = LoadedWaylandClient();
         auto* display = static_cast<wl_display*>(NativeResource("display", window));
-        auto* surface = static_cast<wl_surface*>(NativeResource("surface", window));
-        if (!display || !surface)
+        auto* surface = static_cast<wl_proxy*>(NativeResource("surface", window));
+        if (!wl || !display || !surface)
             return {};
-        existing = new Export(window, display, surface);
+        existing = new Export(window, *wl, display, surface);
     }
     return existing->handle();
 }
@@ -151,14 +189,15 @@ void KeepNormalState(QWindow* window) {
         }
         // Qt has just queued the request (or applied the compositor's); the undo goes out in
         // the same batch, before the compositor can answer the request.
-        if (OnWayland()) {
-            if (auto* toplevel =
-                    static_cast<xdg_toplevel*>(NativeResource("xdg_toplevel", window))) {
-                if (states & Qt::WindowMaximized)
-                    xdg_toplevel_unset_maximized(toplevel);
-                if (states & Qt::WindowFullScreen)
-                    xdg_toplevel_unset_fullscreen(toplevel);
-            }
+        const WaylandClient* wl = OnWayland() ? LoadedWaylandClient() : nullptr;
+        auto* toplevel =
+            wl ? static_cast<wl_proxy*>(NativeResource("xdg_toplevel", window)) : nullptr;
+        if (toplevel) {
+            const uint32_t version = wl->proxy_get_version(toplevel);
+            if (states & Qt::WindowMaximized)
+                wl->proxy_marshal_flags(toplevel, kUnsetMaximized, nullptr, version, 0);
+            if (states & Qt::WindowFullScreen)
+                wl->proxy_marshal_flags(toplevel, kUnsetFullScreen, nullptr, version, 0);
         }
         // Qt's own idea of the state, later: the title bar is still handling its click.
         QTimer::singleShot(0, window, [window] {

@@ -33,6 +33,7 @@
 #include "ui/TColorBox.h"
 #include "ui/TJvZoom.h"
 #include "ui/TShape.h"
+#include "ui/Text.h"
 
 using core::TColor;
 
@@ -42,12 +43,8 @@ std::uint8_t Low8(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string NameOf(const QWidget* control) {
-    return control ? control->objectName().toStdString() : std::string();
+    return control ? Utf8(control->objectName()) : std::string();
 }
 
 }  // namespace
@@ -230,7 +227,7 @@ void TForm1::DragDrop(QWidget* target, QWidget* source, TColor colour) {
 
 bool TForm1::PasteText(QWidget* target, const QString& text) {
     bool taken = false;
-    Handle([&] { taken = form::PasteText(*behaviour_, NameOf(target), text.toStdString()); });
+    Handle([&] { taken = form::PasteText(*behaviour_, NameOf(target), Utf8(text)); });
     return taken;
 }
 
@@ -331,7 +328,7 @@ void TForm1::SetPosition(std::string_view bar, int value) {
 }
 
 std::string TForm1::Text(std::string_view edit) const {
-    return Control<QLineEdit>(edit)->text().toStdString();
+    return Utf8(Control<QLineEdit>(edit)->text());
 }
 
 bool TForm1::SetText(std::string_view edit, const std::string& text) {

@@ -10,6 +10,7 @@
 
 #include "ui/Pictures.h"
 #include "ui/TShape.h"
+#include "ui/Text.h"
 
 namespace ui {
 
@@ -123,7 +124,7 @@ TShape* Keyboard::swatch(const std::string& name) const {
 }
 
 void Keyboard::makeTabStop(const TShape* stop) {
-    const std::string name = stop->objectName().toStdString();
+    const std::string name = Utf8(stop->objectName());
     keys_.Focused(name);
     for (const form::ControlRow* member : keys_.Groups().find(keys_.GroupOf(name))->second) {
         TShape* shape = swatch(member->name);
@@ -154,7 +155,7 @@ bool Keyboard::key(QWidget* control, const QKeyEvent* event) {
     const std::optional<form::Key> key = KeyOf(event);
     if (!key)
         return false;
-    const form::KeyStep step = keys_.Step(control->objectName().toStdString(), *key);
+    const form::KeyStep step = keys_.Step(Utf8(control->objectName()), *key);
     auto* shape = qobject_cast<TShape*>(control);
     switch (step.action) {
         case form::KeyAction::None:

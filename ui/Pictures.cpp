@@ -170,25 +170,48 @@ TImage::Drawing WebButtonDrawing() {
 
 namespace {
 
-using IconDrawing = std::function<void(QPainter& painter)>;
+using IconDrawing = void (*)(QPainter& painter);
 
-// Draws an icon in a 16 x 16 design space, scaled to whatever size is asked for.
+// Paints an icon in a 16 x 16 design space, scaled to the rectangle.
+void PaintIcon(IconDrawing drawing, QPainter& painter, const QRect& rect, QIcon::Mode mode) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / 16.0, rect.height() / 16.0);
+    if (mode == QIcon::Disabled)
+        painter.setOpacity(0.4);
+    drawing(painter);
+    painter.restore();
+}
+
+QImage DrawnIcon(IconDrawing drawing, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintIcon(drawing, painter, image.rect(), QIcon::Normal);
+    return image;
+}
+
+// Draws an icon at whatever size is asked for; at 16 and 32 device pixels (screen scales 1
+// and 2) an enabled icon comes drawn ahead, which spares the stroking at start.
 class PaintedIconEngine : public QIconEngine {
 public:
-    explicit PaintedIconEngine(IconDrawing drawing) : drawing_(std::move(drawing)) {}
+    PaintedIconEngine(IconDrawing drawing, QString name)
+        : drawing_(drawing), name_(std::move(name)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
-        drawing_(*painter);
-        painter->restore();
+        PaintIcon(drawing_, *painter, rect, mode);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Disabled && size.width() == size.height() &&
+            (size.width() == 16 || size.width() == 32)) {
+            const QImage ahead =
+                platform::LoadDrawnAhead(QStringLiteral("%1@%2x").arg(name_).arg(size.width() / 16))
+                    .image;
+            if (ahead.size() == size)
+                return QPixmap::fromImage(ahead);
+        }
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -196,10 +219,11 @@ public:
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new PaintedIconEngine(drawing_); }
+    QIconEngine* clone() const override { return new PaintedIconEngine(drawing_, name_); }
 
 private:
     IconDrawing drawing_;
+    QString name_;
 };
 
 void DrawSheet(QPainter& p, QRectF r) {
@@ -254,20 +278,40 @@ void DrawSave(QPainter& p) {
     p.drawRect(QRectF(3.5, 9.5, 9, 5));
 }
 
+struct IconRow {
+    ButtonPicture picture;
+    const char* name;  // of its pictures drawn ahead
+    IconDrawing drawing;
+};
+
+constexpr IconRow kIcons[] = {
+    {ButtonPicture::Copy, "IconCopy", DrawCopy},
+    {ButtonPicture::CopyAndClose, "IconCopyAndClose", DrawCopyAndClose},
+    {ButtonPicture::ColorDialog, "IconColorDialog", DrawColorDialog},
+    {ButtonPicture::Save, "IconSave", DrawSave},
+};
+
+const IconRow& Icon(ButtonPicture picture) {
+    for (const IconRow& row : kIcons) {
+        if (row.picture == picture)
+            return row;
+    }
+    return kIcons[0];
+}
+
 }  // namespace
 
 QIcon ButtonIcon(ButtonPicture picture) {
     // Always our own pictures: the two copy buttons look alike on every desktop, and
     // looking up the desktop's icon theme would load its icon and image plugins at start.
-    switch (picture) {
-        case ButtonPicture::Copy:
-            return QIcon(new PaintedIconEngine(DrawCopy));
-        case ButtonPicture::CopyAndClose:
-            return QIcon(new PaintedIconEngine(DrawCopyAndClose));
-        case ButtonPicture::ColorDialog:
-            return QIcon(new PaintedIconEngine(DrawColorDialog));
-        case ButtonPicture::Save:
-            return QIcon(new PaintedIconEngine(DrawSave));
-    }
-    return {};
+    const IconRow& row = Icon(picture);
+    return QIcon(new PaintedIconEngine(row.drawing, QString::fromLatin1(row.name)));
+}
+
+QString ButtonIconName(ButtonPicture picture) {
+    return QString::fromLatin1(Icon(picture).name);
+}
+
+QImage DrawButtonIcon(ButtonPicture picture, int side) {
+    return DrawnIcon(Icon(picture).drawing, side);
 }

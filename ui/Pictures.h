@@ -80,5 +80,13 @@ TImage::Drawing TitleDrawing(const QString& title);
 TImage::Drawing WebButtonDrawing();
 
 enum class ButtonPicture { Copy, CopyAndClose, ColorDialog, Save };
-// A painted button icon, drawn for the device pixels of each screen scale.
+inline constexpr ButtonPicture kButtonPictures[] = {
+    ButtonPicture::Copy, ButtonPicture::CopyAndClose, ButtonPicture::ColorDialog,
+    ButtonPicture::Save};
+// A painted button icon, drawn for the device pixels of each screen scale (16 x 16 logical
+// pixels; drawn ahead at screen scales 1 and 2 as NAME@1x and NAME@2x).
 QIcon ButtonIcon(ButtonPicture picture);
+// The name of the icon's pictures drawn ahead.
+QString ButtonIconName(ButtonPicture picture);
+// The icon drawn at side x side device pixels.
+QImage DrawButtonIcon(ButtonPicture picture, int side);

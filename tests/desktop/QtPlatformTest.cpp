@@ -54,3 +54,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The window's pixels go over the X connection while Qt connects, but programs started from the
+// window later (the browser) get the environment as the user left it.
+TEST(PixelsOverConnectionTest, OnlyWhileConnectingAndNeverOverTheUsersChoice) {
+    for (const char* users : {static_cast<const char*>(nullptr), "", "0"}) {
+        SCOPED_TRACE(users ? users : "(unset)");
+        if (users)
+            qputenv("QT_XCB_NO_MITSHM", users);
+        else
+            qunsetenv("QT_XCB_NO_MITSHM");
+        platform::PixelsOverConnection pixels;
+        EXPECT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+        if (!users) {
+            EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "1");
+        }
+        pixels.connected();
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), users != nullptr);
+        if (users) {
+            EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), users);
+        }
+    }
+    qunsetenv("QT_XCB_NO_MITSHM");
+}

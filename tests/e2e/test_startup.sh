@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The first start without a settings file shows the documented state; colours dropped on
-# palette swatches and saved come back at the next start; the close box ends the process
-# with status 0. With TINTALO_SCREENSHOT set, saves the picture of the first start there.
+# The first start without a settings file shows the documented state and maps no Wayland
+# library; colours dropped on palette swatches and saved come back at the next start; the
+# close box ends the process with status 0. With TINTALO_SCREENSHOT set, saves the picture of the first start there.
 #
 #   test_startup.sh path/to/tintalo path/to/wm_delete_window
 source "$(dirname "$0")/lib.sh"
@@ -34,6 +34,9 @@ start_xvfb
 # First start: no settings file. The pointer rests outside the window (no hover, no hints).
 start_app
 [ -e "$APP_DIR/tintalo.ini" ] && fail "a settings file was written at start"
+# On X11 nothing of Wayland is loaded: the Wayland code finds its library only where Qt has it.
+wayland=$(grep -o 'libwayland[^/]*$' "/proc/$APP_PID/maps" | sort -u | tr '\n' ' ') || true
+[ -z "$wayland" ] || fail "Wayland libraries mapped on X11: $wayland"
 xdotool mousemove 0 0
 sleep 0.3
 SHOT="$E2E_TMP/first.png"

@@ -1,8 +1,8 @@
-// The window's pictures (the twelve area titles, the arrow label, the web button and the
-// program icon at the sizes handed to window managers) look exactly like the reference images in
-// tests/ui/fixtures/pictures, at device pixel ratio 1 and 2: as the window shows them (from
-// the pictures drawn ahead in data/pictures) and as their drawing functions draw them (what
-// other ratios and other colours get).
+// The window's pictures (the twelve area titles, the arrow label, the web button, the button
+// icons and the program icon at the sizes handed to window managers) look exactly like the
+// reference images in tests/ui/fixtures/pictures, at device pixel ratio 1 and 2: as the window
+// shows them (from the pictures drawn ahead in data/pictures) and as their drawing functions draw
+// them (what other ratios and other colours get).
 //
 // The references are kept as they are. After a deliberate change of a picture, write the
 // drawings anew, into data/pictures and, once checked by eye, into the references:
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/AppIcon.h"
+#include "platform/DrawnAhead.h"
 #include "tests/core/CaseName.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/Pictures.h"
@@ -92,6 +93,10 @@ protected:
                                control->size() * ratio);
             pictures.push_back({ImageFile(control->objectName(), ratio), shot.copy(device)});
         }
+        for (const ButtonPicture picture : kButtonPictures) {
+            pictures.push_back({ImageFile(ButtonIconName(picture), ratio),
+                                ButtonIcon(picture).pixmap(QSize(16, 16), ratio).toImage()});
+        }
         const QIcon icon = platform::AppIcon();
         for (const QSize& size : icon.availableSizes()) {
             pictures.push_back(
@@ -106,6 +111,10 @@ protected:
         for (TImage* image : images)
             pictures.push_back({ImageFile(image->objectName(), ratio), image->drawn(ratio)});
         pictures.push_back({ImageFile(label->objectName(), ratio), label->drawn(ratio)});
+        for (const ButtonPicture picture : kButtonPictures) {
+            pictures.push_back({ImageFile(ButtonIconName(picture), ratio),
+                                DrawButtonIcon(picture, qRound(16 * ratio))});
+        }
         for (const QSize& size : platform::AppIcon().availableSizes()) {
             const int side = qRound(size.width() * ratio);
             pictures.push_back({IconFile(side), platform::DrawAppIcon(side)});
@@ -123,6 +132,10 @@ TEST_P(PicturesTest, ShownLikeTheReferences) {
     for (const TImage* image : images)
         EXPECT_TRUE(image->showsDrawnAhead()) << image->objectName().toStdString();
     EXPECT_TRUE(label->showsDrawnAhead());
+    for (const ButtonPicture picture : kButtonPictures) {
+        const QString name = ButtonIconName(picture) + QStringLiteral("@%1x").arg(GetParam().ratio);
+        EXPECT_FALSE(platform::LoadDrawnAhead(name).image.isNull()) << name.toStdString();
+    }
 }
 
 TEST_P(PicturesTest, DrawnLikeTheReferences) {
