@@ -24,30 +24,30 @@ for exe in "$@"; do
 done
 
 TMP=$(mktemp -d)
-PIDS=()
+xvfb=""
+app=""
 cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null || true
     rm -rf "$TMP"
 }
 trap cleanup EXIT
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$TMP/display" 2>/dev/null &
-PIDS+=($!)
+xvfb=$!
 for _ in $(seq 200); do [ -s "$TMP/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$TMP/display")" QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 HOME=$TMP
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 xdotool mousemove 1919 1079
 
 for file in "${files[@]}"; do dd if="$file" iflag=nocache count=0 status=none; done
-for round in $(seq "$rounds"); do
+for _ in $(seq "$rounds"); do
     for i in "${!files[@]}"; do
         "${files[$i]}" >/dev/null 2>&1 &
-        pid=$!
-        PIDS+=($pid)
+        app=$!
         win=""
         for _ in $(seq 400); do
-            win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+            win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)
             [ -n "$win" ] && break
             sleep 0.025
         done
@@ -57,10 +57,11 @@ for round in $(seq "$rounds"); do
             $6 == f { perm = substr($2, 1, 3); next }
             perm != "" && /^Rss:/ { kb[perm] += $2; total += $2; perm = "" }
             END { printf "%d %d %d %d %d", n, kb["r-x"], kb["r--"], kb["rw-"], total }' \
-            "/proc/$pid/smaps" >>"$TMP/rows"
-        awk '/^VmHWM:/ { print " " $2 }' "/proc/$pid/status" >>"$TMP/rows"
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
+            "/proc/$app/smaps" >>"$TMP/rows"
+        awk '/^VmHWM:/ { print " " $2 }' "/proc/$app/status" >>"$TMP/rows"
+        kill "$app"
+        wait "$app" 2>/dev/null || true
+        app=""
     done
 done
 
