@@ -24,7 +24,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Mangled names (the link matches symbols) written out in full at every use.
 VALGRIND_OPTS="--demangle=no --compress-strings=no --compress-pos=no" \
-    "$root/bench/startup_instructions.sh" -o "$work" '^Korvanet Tintalo 3\.0\.5$' "$exe" >&2
+    "$root/bench/startup_instructions.sh" -o "$work" '^Korvanet Tintalo 3\.0\.5$' "$exe" \
+    2>&1 | grep -v '^callgrind files:' >&2
 
 # Callgrind names the object of the functions that follow in "ob=" lines. What it names without
 # a symbol (addresses, "(below main)") is not a section the link can place.
