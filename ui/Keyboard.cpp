@@ -88,11 +88,9 @@ void Press(QWidget* button) {
 }
 
 Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hooks hooks)
-    : QObject(&form),
-      form_(form),
-      hooks_(std::move(hooks)),
-      keys_(rows),
-      frame_(new FocusRing(&form)) {
+    : QObject(&form), hooks_(std::move(hooks)), keys_(rows), frame_(new FocusRing(&form)) {
+    for (TShape* shape : form.findChildren<TShape*>())
+        swatches_.emplace(Utf8(shape->objectName()), shape);
     for (const auto& [name, members] : keys_.Groups()) {
         // A group is one stop of the Tab chain, its swatches side by side in it.
         TShape* before = nullptr;
@@ -117,10 +115,10 @@ Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hoo
 }
 
 TShape* Keyboard::swatch(const std::string& name) const {
-    TShape* shape = form_.findChild<TShape*>(QString::fromStdString(name));
-    if (!shape)
+    const auto found = swatches_.find(name);
+    if (found == swatches_.end())
         throw std::logic_error("no swatch " + name);
-    return shape;
+    return found->second;
 }
 
 void Keyboard::makeTabStop(const TShape* stop) {

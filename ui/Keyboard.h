@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "form/Keyboard.h"
@@ -53,7 +54,7 @@ private:
     void makeTabStop(const TShape* swatch);
     TShape* swatch(const std::string& name) const;
 
-    QWidget& form_;
+    std::unordered_map<std::string, TShape*> swatches_;  // by name, looked up once
     Hooks hooks_;
     form::SwatchKeys keys_;
     FocusRing* frame_;

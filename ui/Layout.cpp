@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "ui/Accessibility.h"
@@ -320,10 +321,15 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
     return nullptr;
 }
 
+// The controls made so far by their names (a search of the window's children per lookup
+// cost a few million instructions at start).
+using MadeControls = std::unordered_map<std::string_view, QWidget*>;
+
 // Chains the controls that take the keyboard focus in the table's reading order.
-void ChainInReadingOrder(QWidget& form, const std::vector<ControlRow>& rows) {
-    const auto widget = [&form](const ControlRow& row) {
-        return form.findChild<QWidget*>(Q(row.name));
+void ChainInReadingOrder(const std::vector<ControlRow>& rows, const MadeControls& made) {
+    const auto widget = [&made](const ControlRow& row) {
+        const auto found = made.find(row.name);
+        return found == made.end() ? nullptr : found->second;
     };
     const std::vector<const ControlRow*> order =
         form::ReadingOrder(rows, [&widget](const ControlRow& row) {
@@ -356,9 +362,19 @@ std::optional<QAccessible::Role> OwnRole(const ControlRow& row) {
 void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
                    const core::SystemColors& sys) {
     ui::InstallAccessibility();
+    MadeControls made;
+    made.reserve(rows.size());
     for (const ControlRow& row : rows) {
-        QWidget* parent = row.parent.empty() ? &form : form.findChild<QWidget*>(Q(row.parent));
+        QWidget* parent = &form;
+        if (!row.parent.empty()) {
+            const auto found = made.find(row.parent);
+            if (found == made.end())
+                throw std::logic_error("the parent " + std::string(row.parent) + " of " +
+                                       std::string(row.name) + " comes later in the table");
+            parent = found->second;
+        }
         QWidget* control = MakeControl(row, parent, sys);
+        made.emplace(row.name, control);
         control->setObjectName(Q(row.name));
         if (row.kind != Kind::Page)
             control->setGeometry(ToQRect(row.geometry));
@@ -391,7 +407,7 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             }
         }
     }
-    ChainInReadingOrder(form, rows);
+    ChainInReadingOrder(rows, made);
 }
 
 namespace {

@@ -45,7 +45,7 @@ bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
         picture_ = {};
         if ((ratio == 1 || ratio == 2) && !control.objectName().isEmpty()) {
             picture_ = platform::LoadDrawnAhead(
-                QStringLiteral("%1@%2x").arg(control.objectName()).arg(ratio));
+                QStringLiteral("%1@%2x").arg(control.objectName()).arg(int(ratio)));
             picture_.image.setDevicePixelRatio(ratio);
         }
     }
