@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
-#include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/Color.h"
+#include "form/StaticText.h"
 
 namespace form {
 
@@ -40,7 +42,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-enum class Kind {
+enum class Kind : std::uint8_t {
     RaisedFrame,   // raised panel
     LoweredFrame,  // sunken panel, one pixel
     Title,         // a picture with an area title (text)
@@ -61,7 +63,7 @@ enum class Kind {
 
 // Part of a swatch or edit in dragging colours: whether it starts drags, whether it takes
 // them (the pointer shows a drop is possible) and whether a drop on it does anything.
-enum class Drag {
+enum class Drag : std::uint8_t {
     None,
     SourceAndTarget,  // starts drags, takes drops
     SourceShowsOnly,  // starts drags, takes drops that change nothing
@@ -81,16 +83,17 @@ constexpr bool ChangesOnDrop(Drag d) {
 
 // The outline of a swatch. Solid: a one-pixel black outline on the bounds; InsideFrame: the
 // same, drawn inside; None: no outline.
-enum class Pen { Solid, InsideFrame, None };
-enum class Cursor { Arrow, Hand, Cross };
-enum class Picture { Copy, CopyAndClose, ColorDialog, Save };
+enum class Pen : std::uint8_t { Solid, InsideFrame, None };
+enum class Cursor : std::uint8_t { Arrow, Hand, Cross };
+enum class Picture : std::uint8_t { Copy, CopyAndClose, ColorDialog, Save };
 
+// The texts point at static text: string literals or names from form/StaticText.h.
 struct ControlRow {
-    std::string name;
-    Kind kind;
+    std::string_view name;
+    Kind kind = Kind::Label;
     Rect geometry = {};  // in the parent's client pixels; unused for pages
-    std::string hint = {};
-    std::string text = {};
+    std::string_view hint = {};
+    std::string_view text = {};
     core::TColor color = core::clDefault;
     Pen pen = Pen::Solid;
     Drag drag = Drag::None;
@@ -100,19 +103,20 @@ struct ControlRow {
     int largeStep = 1;
     Cursor cursor = Cursor::Arrow;
     Picture picture = Picture::Copy;
-    std::string parent = {};  // empty: the window
-    std::string spoken = {};  // the accessible name where there is no hint (and no title text)
-    std::string group = {};   // the keyboard focus group of a swatch
-    bool visible = true;      // shown at start
+    std::string_view parent = {};  // empty: the window
+    std::string_view spoken = {};  // the accessible name where there is no hint (and no title text)
+    std::string_view group = {};   // the keyboard focus group of a swatch
+    bool visible = true;           // shown at start
 };
 
-const std::vector<ControlRow>& MainWindowLayout();
+// The rows of the main window: a table in static storage, built at compile time.
+std::span<const ControlRow> MainWindowLayout();
 
 // The row named `name` in `rows`; null if there is none.
-const ControlRow* FindRow(const std::vector<ControlRow>& rows, std::string_view name);
+const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);
 
 // The items of a combo box row, in order.
-std::vector<std::string> Items(const ControlRow& row);
+std::vector<std::string_view> Items(const ControlRow& row);
 
 // The colour a swatch shows before anything sets it: its row's colour, else white.
 core::TColor InitialColor(const ControlRow& row);
@@ -125,16 +129,16 @@ Rect PageArea(const ControlRow& pages);
 bool TakesFocus(const ControlRow& row);
 
 // Where a row lies in the window's client area: its place, offset by the place of its page.
-Rect InWindow(const std::vector<ControlRow>& rows, const ControlRow& row);
+Rect InWindow(std::span<const ControlRow> rows, const ControlRow& row);
 
 // The rows for which `takesFocus` holds, in the window's reading order (the order of Tab):
 // area by area (the raised frames, top to bottom, then left to right), within an area row by
 // row, each row left to right.
 std::vector<const ControlRow*> ReadingOrder(
-    const std::vector<ControlRow>& rows, const std::function<bool(const ControlRow&)>& takesFocus);
+    std::span<const ControlRow> rows, const std::function<bool(const ControlRow&)>& takesFocus);
 
 // The name a screen reader reads: the hint, else the spoken name, else the title or caption.
-const std::string& AccessibleName(const ControlRow& row);
+std::string_view AccessibleName(const ControlRow& row);
 
 // An entry of the ColorBox: its German name and its colour value (clNone for "Ohne", a
 // system-colour reference otherwise).

@@ -42,10 +42,6 @@ std::uint8_t Low8(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string NameOf(const QWidget* control) {
     return control ? control->objectName().toStdString() : std::string();
 }
@@ -64,7 +60,7 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     BuildControls(*this, MainWindowLayout(), *sys_);
     static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
     for (const ControlRow& row : MainWindowLayout()) {
-        if (auto* control = findChild<QWidget*>(Q(row.name)))
+        if (auto* control = findChild<QWidget*>(QtText(row.name)))
             controls_.emplace(row.name, control);
     }
     behaviour_ = std::make_unique<form::Behaviour>(static_cast<form::Surface&>(*this),
@@ -338,7 +334,7 @@ bool TForm1::SetText(std::string_view edit, const std::string& text) {
     const QScopedValueRollback quiet(quiet_, true);
     auto* control = Control<QLineEdit>(edit);
     const QString before = control->text();
-    control->setText(Q(text));
+    control->setText(QtText(text));
     return control->text() != before;
 }
 
@@ -395,7 +391,7 @@ void TForm1::SetDroppedWidth(int width) {
 }
 
 void TForm1::SetClipboardText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(Q(text));
+    QGuiApplication::clipboard()->setText(QtText(text));
 }
 
 std::optional<TColor> TForm1::ChooseColor(TColor preset) {
@@ -421,7 +417,7 @@ void TForm1::Close() {
 }
 
 void TForm1::ShowError(const std::string& message) {
-    ui::Report(Q(message));
+    ui::Report(QtText(message));
 }
 
 void TForm1::UseScreen(platform::Screen* screen) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/TShape.h"
 
@@ -86,7 +87,7 @@ void Press(QWidget* button) {
     }
 }
 
-Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hooks hooks)
+Keyboard::Keyboard(QWidget& form, std::span<const form::ControlRow> rows, Hooks hooks)
     : QObject(&form),
       form_(form),
       hooks_(std::move(hooks)),
@@ -108,17 +109,17 @@ Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hoo
     for (const form::ControlRow& row : rows) {
         if (!form::IsButton(row) || !row.group.empty())
             continue;
-        if (auto* button = form.findChild<QWidget*>(QString::fromStdString(row.name))) {
+        if (auto* button = form.findChild<QWidget*>(QtText(row.name))) {
             button->setFocusPolicy(Qt::TabFocus);
             button->installEventFilter(this);
         }
     }
 }
 
-TShape* Keyboard::swatch(const std::string& name) const {
-    TShape* shape = form_.findChild<TShape*>(QString::fromStdString(name));
+TShape* Keyboard::swatch(std::string_view name) const {
+    TShape* shape = form_.findChild<TShape*>(QtText(name));
     if (!shape)
-        throw std::logic_error("no swatch " + name);
+        throw std::logic_error("no swatch " + std::string(name));
     return shape;
 }
 

@@ -42,7 +42,7 @@ public:
 
     // Takes the grouped swatches and the pictures that are buttons of `rows` among the
     // children of `form`, whose child it becomes.
-    Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hooks hooks);
+    Keyboard(QWidget& form, std::span<const form::ControlRow> rows, Hooks hooks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +51,7 @@ private:
     bool key(QWidget* control, const QKeyEvent* event);
     // Makes `swatch` the one that Tab enters its group at.
     void makeTabStop(const TShape* swatch);
-    TShape* swatch(const std::string& name) const;
+    TShape* swatch(std::string_view name) const;
 
     QWidget& form_;
     Hooks hooks_;

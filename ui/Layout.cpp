@@ -30,10 +30,6 @@ QString Numbered(const char* prefix, int n) {
     return QString::fromLatin1(prefix) + QString::number(n);
 }
 
-QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 QRect ToQRect(const form::Rect& r) {
     return {r.left, r.top, r.width, r.height};
 }
@@ -236,11 +232,11 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Title: {
             auto* image = new TImage(parent);
-            image->setDrawing(TitleDrawing(Q(row.text)));
+            image->setDrawing(TitleDrawing(QtText(row.text)));
             return image;
         }
         case Kind::Label: {
-            auto* label = new TLabel(Q(row.text), parent);
+            auto* label = new TLabel(QtText(row.text), parent);
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
@@ -264,12 +260,12 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::ChannelEdit: {
             auto* edit = new ChannelEdit(parent);
-            edit->setText(Q(row.text));
+            edit->setText(QtText(row.text));
             return edit;
         }
         case Kind::Edit:
         case Kind::ReadOnlyEdit: {
-            auto* edit = new QLineEdit(Q(row.text), parent);
+            auto* edit = new QLineEdit(QtText(row.text), parent);
             edit->setReadOnly(row.kind == Kind::ReadOnlyEdit);
             if (row.color != core::clDefault) {
                 QPalette pal = edit->palette();
@@ -280,8 +276,8 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::ComboBox: {
             auto* box = new QComboBox(parent);
-            for (const std::string& item : form::Items(row))
-                box->addItem(Q(item));
+            for (const std::string_view item : form::Items(row))
+                box->addItem(QtText(item));
             box->setCurrentIndex(row.value);
             return box;
         }
@@ -292,7 +288,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Button: {
             auto* button =
-                new QPushButton(ButtonIcon(ToButtonPicture(row.picture)), Q(row.text), parent);
+                new QPushButton(ButtonIcon(ToButtonPicture(row.picture)), QtText(row.text), parent);
             button->setIconSize(QSize(16, 16));
             return button;
         }
@@ -305,7 +301,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Page: {
             auto* page = new QWidget;
-            page->setWindowTitle(Q(row.text));
+            page->setWindowTitle(QtText(row.text));
             auto* pages = qobject_cast<QStackedWidget*>(parent);
             pages->addWidget(page);
             // Hidden pages get their place now, not only when first shown.
@@ -321,9 +317,9 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
 }
 
 // Chains the controls that take the keyboard focus in the table's reading order.
-void ChainInReadingOrder(QWidget& form, const std::vector<ControlRow>& rows) {
+void ChainInReadingOrder(QWidget& form, std::span<const ControlRow> rows) {
     const auto widget = [&form](const ControlRow& row) {
-        return form.findChild<QWidget*>(Q(row.name));
+        return form.findChild<QWidget*>(QtText(row.name));
     };
     const std::vector<const ControlRow*> order =
         form::ReadingOrder(rows, [&widget](const ControlRow& row) {
@@ -353,27 +349,26 @@ std::optional<QAccessible::Role> OwnRole(const ControlRow& row) {
 
 }  // namespace
 
-void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
-                   const core::SystemColors& sys) {
+void BuildControls(QWidget& form, std::span<const ControlRow> rows, const core::SystemColors& sys) {
     ui::InstallAccessibility();
     for (const ControlRow& row : rows) {
-        QWidget* parent = row.parent.empty() ? &form : form.findChild<QWidget*>(Q(row.parent));
+        QWidget* parent = row.parent.empty() ? &form : form.findChild<QWidget*>(QtText(row.parent));
         QWidget* control = MakeControl(row, parent, sys);
-        control->setObjectName(Q(row.name));
+        control->setObjectName(QtText(row.name));
         if (row.kind != Kind::Page)
             control->setGeometry(ToQRect(row.geometry));
         if (!row.visible)
             control->hide();
         if (!row.hint.empty())
-            control->setToolTip(Q(row.hint));
-        control->setAccessibleName(Q(form::AccessibleName(row)));
+            control->setToolTip(QtText(row.hint));
+        control->setAccessibleName(QtText(form::AccessibleName(row)));
         const std::optional<QAccessible::Role> role = OwnRole(row);
         if (role)
             control->setProperty(ui::kAccessibleRoleProperty, static_cast<int>(*role));
         // Swatches of a group and the picture buttons are tab stops too; the keyboard handling
         // then leaves one stop per group.
         if (!row.group.empty()) {
-            control->setProperty(ui::kFocusGroupProperty, Q(row.group));
+            control->setProperty(ui::kFocusGroupProperty, QtText(row.group));
             control->setFocusPolicy(Qt::TabFocus);
         }
         if (role == QAccessible::Button)

@@ -262,7 +262,7 @@ int Front::Index(std::string_view control) const {
     if (control == "Farbpaletten") {
         const auto shown =
             std::find_if(pages_.begin(), pages_.end(),
-                         [this](const std::string& page) { return IsWindowVisible(Window(page)); });
+                         [this](std::string_view page) { return IsWindowVisible(Window(page)); });
         return shown == pages_.end() ? -1 : static_cast<int>(shown - pages_.begin());
     }
     return static_cast<int>(SendMessageW(Window(control), CB_GETCURSEL, 0, 0));
