@@ -16,11 +16,12 @@ using form::Kind;
 using form::MainWindowLayout;
 
 // The numbered names and texts are written at compile time into static storage.
+static_assert((form::ShortText() << "x" << 0).view() == "x0");
+static_assert((form::ShortText() << 7 << "-" << 10).view() == "7-10");
+static_assert((form::ShortText() << 2147483647).view() == "2147483647");
+
 TEST(StaticTextTest, NumbersAreWrittenInDecimalAfterTheirPrefix) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {(form::ShortText() << "x" << 0).view(), "x0"},
-        {(form::ShortText() << 7 << "-" << 10).view(), "7-10"},
-        {(form::ShortText() << 2147483647).view(), "2147483647"},
         {form::Numbered<"Shape", 36>(1), "Shape1"},
         {form::Numbered<"Shape", 36>(20), "Shape20"},
         {form::Numbered<"Shape", 36>(36), "Shape36"},
