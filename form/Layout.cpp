@@ -1,6 +1,7 @@
 #include "form/Layout.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 namespace form {
@@ -11,16 +12,20 @@ using core::TColor;
 constexpr TColor kBtnFace = SystemColor(15);
 constexpr TColor kInactiveCaptionText = SystemColor(19);
 
+// A row as the table functions below write it, with string literals and names from
+// form/StaticText.h as its texts.
+using RowSpec = BasicControlRow<std::string_view>;
+
 // The rows as the table functions below add them, at compile time; room for more rows than
 // the window has.
 class Rows {
 public:
-    constexpr void push_back(const ControlRow& row) { rows_.at(size_++) = row; }
+    constexpr void push_back(const RowSpec& row) { rows_.at(size_++) = row; }
     constexpr std::size_t size() const { return size_; }
-    constexpr const ControlRow* begin() const { return rows_.data(); }
+    constexpr const RowSpec& operator[](std::size_t i) const { return rows_.at(i); }
 
 private:
-    std::array<ControlRow, 256> rows_ = {};
+    std::array<RowSpec, 256> rows_ = {};
     std::size_t size_ = 0;
 };
 
@@ -352,7 +357,7 @@ constexpr void AddPalettes(Rows& rows) {
                             .color = core::clBlack,
                             .drag = Drag::SourceAndTarget,
                             .parent = page,
-                            .spoken = SwatchNames::kTexts[first + i - 1],
+                            .spoken = SwatchNames::Text(first + i),
                             .group = page});
         }
     }
@@ -404,17 +409,75 @@ constexpr Rows MakeLayout() {
 
 constexpr std::size_t kRowCount = MakeLayout().size();
 
-constexpr std::array<ControlRow, kRowCount> kLayout = [] {
-    const Rows made = MakeLayout();
+// The finished table: the rows, and the texts of all rows in one block, each text once.
+template <std::size_t TextSize>
+struct Packed {
     std::array<ControlRow, kRowCount> rows = {};
-    std::copy_n(made.begin(), kRowCount, rows.begin());
-    return rows;
-}();
+    std::array<char, TextSize> texts = {};
+    std::size_t textSize = 0;  // of the texts written
+
+    constexpr std::string_view View(TableText t) const { return {texts.data() + t.at(), t.size()}; }
+};
+
+template <std::size_t TextSize>
+constexpr Packed<TextSize> Pack() {
+    static_assert(TextSize <= 0xFFFF, "a text's place must fit into 16 bits");
+    Packed<TextSize> packed;
+    std::array<TableText, 6 * kRowCount> written = {};  // six texts a row at most
+    std::size_t writtenCount = 0;
+    const auto place = [&](std::string_view text) -> TableText {
+        if (text.empty())
+            return {};
+        for (std::size_t k = 0; k < writtenCount; ++k) {
+            if (packed.View(written[k]) == text)
+                return written[k];
+        }
+        const TableText t(static_cast<std::uint16_t>(packed.textSize),
+                          static_cast<std::uint16_t>(text.size()));
+        for (const char c : text)
+            packed.texts.at(packed.textSize++) = c;
+        return written.at(writtenCount++) = t;
+    };
+    const Rows made = MakeLayout();
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const RowSpec& r = made[i];
+        packed.rows[i] = {.name = place(r.name),
+                          .kind = r.kind,
+                          .geometry = r.geometry,
+                          .hint = place(r.hint),
+                          .text = place(r.text),
+                          .color = r.color,
+                          .pen = r.pen,
+                          .drag = r.drag,
+                          .minimum = r.minimum,
+                          .maximum = r.maximum,
+                          .value = r.value,
+                          .largeStep = r.largeStep,
+                          .cursor = r.cursor,
+                          .picture = r.picture,
+                          .parent = place(r.parent),
+                          .spoken = place(r.spoken),
+                          .group = place(r.group),
+                          .visible = r.visible};
+    }
+    return packed;
+}
+
+// Packed twice: first into room for 8 KiB of text, to learn the size of the block of text.
+constexpr Packed kLayout = Pack<Pack<0x2000>().textSize>();
 
 }  // namespace
 
 std::span<const ControlRow> MainWindowLayout() {
-    return kLayout;
+    return kLayout.rows;
+}
+
+std::string_view TableText::view() const {
+    return kLayout.View(*this);
+}
+
+std::ostream& operator<<(std::ostream& out, TableText text) {
+    return out << text.view();
 }
 
 const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name) {
@@ -423,9 +486,9 @@ const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view nam
     return it == rows.end() ? nullptr : &*it;
 }
 
-std::vector<std::string_view> Items(const ControlRow& row) {
+std::vector<std::string_view> Items(std::string_view text) {
     std::vector<std::string_view> items;
-    std::string_view rest = row.text;
+    std::string_view rest = text;
     for (;;) {
         const std::size_t bar = rest.find('|');
         items.emplace_back(rest.substr(0, bar));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -87,13 +88,38 @@ enum class Pen : std::uint8_t { Solid, InsideFrame, None };
 enum class Cursor : std::uint8_t { Arrow, Hand, Cross };
 enum class Picture : std::uint8_t { Copy, CopyAndClose, ColorDialog, Save };
 
-// The texts point at static text: string literals or names from form/StaticText.h.
-struct ControlRow {
-    std::string_view name;
+// A text of the control table (UTF-8): its place in the table's one block of text. The rows
+// hold no pointers, so the table lies in the program's read-only data as it is, with nothing
+// for the loader to relocate at start.
+class TableText {
+public:
+    constexpr TableText() = default;
+    constexpr TableText(std::uint16_t at, std::uint16_t size) : at_(at), size_(size) {}
+
+    std::string_view view() const;
+    operator std::string_view() const { return view(); }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr std::size_t at() const { return at_; }
+    constexpr std::size_t size() const { return size_; }
+
+    friend bool operator==(TableText a, std::string_view b) { return a.view() == b; }
+    friend auto operator<=>(TableText a, std::string_view b) { return a.view() <=> b; }
+
+private:
+    std::uint16_t at_ = 0;
+    std::uint16_t size_ = 0;
+};
+std::ostream& operator<<(std::ostream& out, TableText text);
+
+// A row of the table; Text is TableText in the finished table and std::string_view while it
+// is put together at compile time.
+template <class Text>
+struct BasicControlRow {
+    Text name = {};
     Kind kind = Kind::Label;
     Rect geometry = {};  // in the parent's client pixels; unused for pages
-    std::string_view hint = {};
-    std::string_view text = {};
+    Text hint = {};
+    Text text = {};
     core::TColor color = core::clDefault;
     Pen pen = Pen::Solid;
     Drag drag = Drag::None;
@@ -103,11 +129,12 @@ struct ControlRow {
     int largeStep = 1;
     Cursor cursor = Cursor::Arrow;
     Picture picture = Picture::Copy;
-    std::string_view parent = {};  // empty: the window
-    std::string_view spoken = {};  // the accessible name where there is no hint (and no title text)
-    std::string_view group = {};   // the keyboard focus group of a swatch
-    bool visible = true;           // shown at start
+    Text parent = {};     // empty: the window
+    Text spoken = {};     // the accessible name where there is no hint (and no title text)
+    Text group = {};      // the keyboard focus group of a swatch
+    bool visible = true;  // shown at start
 };
+using ControlRow = BasicControlRow<TableText>;
 
 // The rows of the main window: a table in static storage, built at compile time.
 std::span<const ControlRow> MainWindowLayout();
@@ -115,8 +142,11 @@ std::span<const ControlRow> MainWindowLayout();
 // The row named `name` in `rows`; null if there is none.
 const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);
 
-// The items of a combo box row, in order.
-std::vector<std::string_view> Items(const ControlRow& row);
+// The items of a combo box row, in order: its text split at each '|'.
+std::vector<std::string_view> Items(std::string_view text);
+inline std::vector<std::string_view> Items(const ControlRow& row) {
+    return Items(row.text);
+}
 
 // The colour a swatch shows before anything sets it: its row's colour, else white.
 core::TColor InitialColor(const ControlRow& row);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace form {
@@ -35,38 +36,32 @@ private:
     std::size_t size_ = 0;
 };
 
-// The texts make(1) .. make(Count) in static storage, packed one after the other, each
-// followed by a NUL.
+// The texts make(1) .. make(Count) in static storage, packed one after the other. Only their
+// places are kept beside them, no pointers, so nothing of them is relocated at start.
 template <auto Make, int Count>
 class TextSeries {
-    static constexpr std::size_t kSize = [] {
-        std::size_t size = 0;
+    // Where text n starts; it ends where text n + 1 starts.
+    static constexpr std::array<std::uint16_t, Count + 1> kStarts = [] {
+        std::array<std::uint16_t, Count + 1> starts = {};
         for (int n = 1; n <= Count; ++n)
-            size += Make(n).view().size() + 1;
-        return size;
+            starts[n] = static_cast<std::uint16_t>(starts[n - 1] + Make(n).view().size());
+        return starts;
     }();
-    static constexpr std::array<char, kSize> kChars = [] {
-        std::array<char, kSize> chars = {};
-        std::size_t at = 0;
+    static constexpr std::array<char, kStarts[Count]> kChars = [] {
+        std::array<char, kStarts[Count]> chars = {};
         for (int n = 1; n <= Count; ++n) {
             const std::string_view text = Make(n).view();
-            std::copy(text.begin(), text.end(), chars.begin() + at);
-            at += text.size() + 1;
+            std::copy(text.begin(), text.end(), chars.begin() + kStarts[n - 1]);
         }
         return chars;
     }();
 
 public:
     // Text n, for 1 <= n <= Count.
-    static constexpr std::array<std::string_view, Count> kTexts = [] {
-        std::array<std::string_view, Count> texts = {};
-        std::size_t at = 0;
-        for (int n = 1; n <= Count; ++n) {
-            texts[n - 1] = {kChars.data() + at, Make(n).view().size()};
-            at += texts[n - 1].size() + 1;
-        }
-        return texts;
-    }();
+    static constexpr std::string_view Text(int n) {
+        const std::size_t at = kStarts.at(n - 1);
+        return {kChars.data() + at, kStarts.at(n) - at};
+    }
 };
 
 // A string literal as a template argument.
@@ -85,7 +80,7 @@ struct PrefixAndNumber {
 // The name `Prefix` followed by the number n, for 1 <= n <= Last, in static storage.
 template <Literal Prefix, int Last>
 constexpr std::string_view Numbered(int n) {
-    return TextSeries<PrefixAndNumber<Prefix>{}, Last>::kTexts.at(n - 1);
+    return TextSeries<PrefixAndNumber<Prefix>{}, Last>::Text(n);
 }
 
 }  // namespace form

@@ -29,11 +29,10 @@ TEST(StaticTextTest, NumbersAreWrittenInDecimalAfterTheirPrefix) {
     };
     for (const auto& [made, expected] : cases)
         EXPECT_EQ(made, expected);
-    // One store: every call gives the same text, ended by a NUL as a literal is.
+    // One store: every call gives the same text.
     const std::string_view name = form::Numbered<"CFarbe", 48>(40);
     EXPECT_EQ(name, "CFarbe40");
-    EXPECT_EQ(name.data(), form::FindRow(MainWindowLayout(), "CFarbe40")->name.data());
-    EXPECT_EQ(name.data()[name.size()], '\0');
+    EXPECT_EQ(name.data(), (form::Numbered<"CFarbe", 48>(40).data()));
     EXPECT_THROW((form::Numbered<"CFarbe", 48>(49)), std::out_of_range);
 }
 
@@ -124,8 +123,7 @@ TEST(FormLayoutTest, ComboBoxItemsAreTheTextSplitAtBars) {
     EXPECT_EQ(form::Items(*box),
               (std::vector<std::string_view>{"HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen",
                                              "TColor-Farbwerte anzeigen"}));
-    EXPECT_EQ(form::Items({.name = "x", .kind = Kind::ComboBox, .text = "a||b"}),
-              (std::vector<std::string_view>{"a", "", "b"}));
+    EXPECT_EQ(form::Items("a||b"), (std::vector<std::string_view>{"a", "", "b"}));
 }
 
 TEST(FormLayoutTest, DragRules) {
