@@ -57,12 +57,11 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     setFixedSize(form::kClientWidth, form::kClientHeight);
     Centre();
 
-    BuildControls(*this, MainWindowLayout(), *sys_);
+    const std::vector<QWidget*> controls = BuildControls(*this, MainWindowLayout(), *sys_);
     static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
-    for (const ControlRow& row : MainWindowLayout()) {
-        if (auto* control = findChild<QWidget*>(QtText(row.name)))
-            controls_.emplace(row.name, control);
-    }
+    controls_.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls_.emplace(MainWindowLayout()[i].name, controls[i]);
     behaviour_ = std::make_unique<form::Behaviour>(static_cast<form::Surface&>(*this),
                                                    std::move(settingsFiles));
     // The keys change the colour at once: the red channel's bar has the focus at start.

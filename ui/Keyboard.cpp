@@ -89,10 +89,11 @@ void Press(QWidget* button) {
 
 Keyboard::Keyboard(QWidget& form, std::span<const form::ControlRow> rows, Hooks hooks)
     : QObject(&form),
-      form_(form),
       hooks_(std::move(hooks)),
       keys_(rows),
       frame_(new FocusRing(&form)) {
+    for (TShape* shape : form.findChildren<TShape*>())
+        swatches_.insert(shape->objectName(), shape);
     for (const auto& [name, members] : keys_.Groups()) {
         // A group is one stop of the Tab chain, its swatches side by side in it.
         TShape* before = nullptr;
@@ -117,7 +118,7 @@ Keyboard::Keyboard(QWidget& form, std::span<const form::ControlRow> rows, Hooks 
 }
 
 TShape* Keyboard::swatch(std::string_view name) const {
-    TShape* shape = form_.findChild<TShape*>(QtText(name));
+    TShape* shape = swatches_.value(QtText(name));
     if (!shape)
         throw std::logic_error("no swatch " + std::string(name));
     return shape;

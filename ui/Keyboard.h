@@ -7,6 +7,7 @@
 // without covering its colour. The mouse is unchanged: a click gives none of them the focus.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -53,10 +54,10 @@ private:
     void makeTabStop(const TShape* swatch);
     TShape* swatch(std::string_view name) const;
 
-    QWidget& form_;
     Hooks hooks_;
     form::SwatchKeys keys_;
     FocusRing* frame_;
+    QHash<QString, TShape*> swatches_;  // the swatches of the form by name
 };
 
 }  // namespace ui

@@ -316,10 +316,11 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
     return nullptr;
 }
 
-// Chains the controls that take the keyboard focus in the table's reading order.
-void ChainInReadingOrder(QWidget& form, std::span<const ControlRow> rows) {
-    const auto widget = [&form](const ControlRow& row) {
-        return form.findChild<QWidget*>(QtText(row.name));
+// Chains the controls that take the keyboard focus in the table's reading order; `controls`
+// holds the control of each row.
+void ChainInReadingOrder(std::span<const ControlRow> rows, const std::vector<QWidget*>& controls) {
+    const auto widget = [rows, &controls](const ControlRow& row) {
+        return controls[static_cast<std::size_t>(&row - rows.data())];
     };
     const std::vector<const ControlRow*> order =
         form::ReadingOrder(rows, [&widget](const ControlRow& row) {
@@ -349,11 +350,18 @@ std::optional<QAccessible::Role> OwnRole(const ControlRow& row) {
 
 }  // namespace
 
-void BuildControls(QWidget& form, std::span<const ControlRow> rows, const core::SystemColors& sys) {
+std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> rows,
+                                    const core::SystemColors& sys) {
     ui::InstallAccessibility();
+    std::vector<QWidget*> controls;
+    controls.reserve(rows.size());
     for (const ControlRow& row : rows) {
-        QWidget* parent = row.parent.empty() ? &form : form.findChild<QWidget*>(QtText(row.parent));
+        // A parent comes before its children in the table.
+        QWidget* parent = &form;
+        if (const ControlRow* p = row.parent.empty() ? nullptr : form::FindRow(rows, row.parent))
+            parent = controls.at(static_cast<std::size_t>(p - rows.data()));
         QWidget* control = MakeControl(row, parent, sys);
+        controls.push_back(control);
         control->setObjectName(QtText(row.name));
         if (row.kind != Kind::Page)
             control->setGeometry(ToQRect(row.geometry));
@@ -386,7 +394,8 @@ void BuildControls(QWidget& form, std::span<const ControlRow> rows, const core::
             }
         }
     }
-    ChainInReadingOrder(form, rows);
+    ChainInReadingOrder(rows, controls);
+    return controls;
 }
 
 namespace {

@@ -41,8 +41,10 @@ inline constexpr char kDragProperty[] = "tintaloDrag";
 
 // Creates the controls of `rows` as children of `form` (or of the row named as parent),
 // painting swatches through `sys`, and chains those that take the keyboard focus in the
-// window's reading order: area by area, top to bottom and left to right.
-void BuildControls(QWidget& form, std::span<const ControlRow> rows, const core::SystemColors& sys);
+// window's reading order: area by area, top to bottom and left to right. Gives the control of
+// each row, in the order of `rows`.
+std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> rows,
+                                    const core::SystemColors& sys);
 
 // The frame that marks the control with the keyboard focus, drawn inside `rect` of `control`.
 void PaintFocusFrame(QWidget& control, const QRect& rect);
