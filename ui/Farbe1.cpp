@@ -71,7 +71,7 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     measured.push_back(Shape23);
     ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
-    new ui::Keyboard(*this, MainWindowLayout(),
+    new ui::Keyboard(*this, MainWindowLayout(), controls,
                      {.paste =
                           [this](TShape* swatch, const QString& text) {
                               bool taken = false;

@@ -7,7 +7,6 @@
 // without covering its colour. The mouse is unchanged: a click gives none of them the focus.
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -41,9 +40,11 @@ public:
         std::function<void(TShape* swatch)> makeCurrent;
     };
 
-    // Takes the grouped swatches and the pictures that are buttons of `rows` among the
-    // children of `form`, whose child it becomes.
-    Keyboard(QWidget& form, std::span<const form::ControlRow> rows, Hooks hooks);
+    // Takes the grouped swatches and the pictures that are buttons of `rows` among their
+    // `controls` (one for each row, as BuildControls gives them), children of `form`, whose
+    // child it becomes.
+    Keyboard(QWidget& form, std::span<const form::ControlRow> rows, std::vector<QWidget*> controls,
+             Hooks hooks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,10 +55,11 @@ private:
     void makeTabStop(const TShape* swatch);
     TShape* swatch(std::string_view name) const;
 
+    std::span<const form::ControlRow> rows_;
+    std::vector<QWidget*> controls_;  // the control of each row
     Hooks hooks_;
     form::SwatchKeys keys_;
     FocusRing* frame_;
-    QHash<QString, TShape*> swatches_;  // the swatches of the form by name
 };
 
 }  // namespace ui
