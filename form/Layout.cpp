@@ -14,18 +14,18 @@ constexpr TColor kInactiveCaptionText = SystemColor(19);
 
 // A row as the table functions below write it, with string literals and names from
 // form/StaticText.h as its texts.
-using RowSpec = BasicControlRow<std::string_view>;
+using DraftRow = BasicControlRow<std::string_view>;
 
 // The rows as the table functions below add them, at compile time; room for more rows than
 // the window has.
 class Rows {
 public:
-    constexpr void push_back(const RowSpec& row) { rows_.at(size_++) = row; }
+    constexpr void push_back(const DraftRow& row) { rows_.at(size_++) = row; }
     constexpr std::size_t size() const { return size_; }
-    constexpr const RowSpec& operator[](std::size_t i) const { return rows_.at(i); }
+    constexpr const DraftRow& operator[](std::size_t i) const { return rows_.at(i); }
 
 private:
-    std::array<RowSpec, 256> rows_ = {};
+    std::array<DraftRow, 256> rows_ = {};
     std::size_t size_ = 0;
 };
 
@@ -440,7 +440,7 @@ constexpr Packed<TextSize> Pack() {
     };
     const Rows made = MakeLayout();
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        const RowSpec& r = made[i];
+        const DraftRow& r = made[i];
         packed.rows[i] = {.name = place(r.name),
                           .kind = r.kind,
                           .geometry = r.geometry,
