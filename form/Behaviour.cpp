@@ -16,29 +16,18 @@ std::uint8_t Low8(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-template <std::size_t N>
-std::array<std::string, N> Numbered(const char* prefix, int first) {
-    std::array<std::string, N> names;
-    for (std::size_t i = 0; i < N; ++i)
-        names[i] = prefix + std::to_string(first + static_cast<int>(i));
-    return names;
+// The names of numbered controls, from the table's static store.
+std::string_view StripSwatch(std::size_t k) {  // k < 15
+    return Numbered<"Shape", 36>(7 + static_cast<int>(k));
 }
-
-const std::array<std::string, 15>& Strip() {
-    static const auto names = Numbered<15>("Shape", 7);
-    return names;
+std::string_view ContrastSwatch(std::size_t i) {  // i < 6
+    return Numbered<"AnzeigeFarbePal", 6>(1 + static_cast<int>(i));
 }
-const std::array<std::string, 6>& ContrastShapes() {
-    static const auto names = Numbered<6>("AnzeigeFarbePal", 1);
-    return names;
+std::string_view ContrastEdit(std::size_t i) {  // i < 6
+    return Numbered<"FarbePal", 6>(1 + static_cast<int>(i));
 }
-const std::array<std::string, 6>& ContrastEdits() {
-    static const auto names = Numbered<6>("FarbePal", 1);
-    return names;
-}
-const std::array<std::string, palette::kColorCount>& Swatches() {
-    static const auto names = Numbered<palette::kColorCount>("CFarbe", 1);
-    return names;
+std::string_view PaletteSwatch(std::size_t n) {  // n < palette::kColorCount
+    return Numbered<"CFarbe", palette::kColorCount>(1 + static_cast<int>(n));
 }
 
 constexpr std::array<std::string_view, 3> kChannelBars = {"ScrollBarRot", "ScrollBarGruen",
@@ -54,13 +43,19 @@ bool IsEdit(Kind kind) {
 
 Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
     : surface_(surface), settingsFiles_(std::move(settingsFiles)) {
-    for (const ControlRow& row : MainWindowLayout())
-        rows_.emplace(row.name, &row);
+    const std::span<const ControlRow> rows = MainWindowLayout();
+    rows_.reserve(rows.size());
+    for (const ControlRow& row : rows)
+        rows_.push_back(&row);
+    std::sort(rows_.begin(), rows_.end(),
+              [](const ControlRow* a, const ControlRow* b) { return a->name < b->name; });
 }
 
 const ControlRow* Behaviour::Row(std::string_view name) const {
-    const auto found = rows_.find(name);
-    return found == rows_.end() ? nullptr : found->second;
+    const auto found = std::lower_bound(
+        rows_.begin(), rows_.end(), name,
+        [](const ControlRow* row, std::string_view key) { return row->name < key; });
+    return found != rows_.end() && (*found)->name == name ? *found : nullptr;
 }
 
 void Behaviour::Run(const std::function<void()>& handler) noexcept {
@@ -171,9 +166,9 @@ void Behaviour::Cascade(std::string_view bar, std::string_view edit) {
 void Behaviour::KomplimentaerFarben(TColor c) {
     const std::array<TColor, 6> colors = core::KomplimentaerFarben(c, surface_.Sys());
     for (std::size_t i = 0; i < colors.size(); ++i)
-        surface_.SetColor(ContrastShapes()[i], colors[i]);
+        surface_.SetColor(ContrastSwatch(i), colors[i]);
     for (std::size_t i = 0; i < colors.size(); ++i)
-        ChangeText(ContrastEdits()[i], core::ColorToHTML(surface_.Color(ContrastShapes()[i])));
+        ChangeText(ContrastEdit(i), core::ColorToHTML(surface_.Color(ContrastSwatch(i))));
 }
 
 void Behaviour::RGBWertumwandlung() {
@@ -357,7 +352,7 @@ void Behaviour::Gradient() {
         core::Gradient(core::ColorToRGB(surface_.Color("Shape6"), sys),
                        core::ColorToRGB(surface_.Color("Shape22"), sys));
     for (std::size_t k = 0; k < steps.size(); ++k)
-        surface_.SetColor(Strip()[k], steps[k]);
+        surface_.SetColor(StripSwatch(k), steps[k]);
 }
 
 void Behaviour::AuswahlMischungChange() {
@@ -373,7 +368,7 @@ void Behaviour::PalAuswahlChange() {
 void Behaviour::CFarbenLaden() {
     const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (std::size_t n = 0; n < colors.size(); ++n)
-        surface_.SetColor(Swatches()[n], colors[n]);
+        surface_.SetColor(PaletteSwatch(n), colors[n]);
     KomplimentaerFarben(currentColor());
     surface_.SetColor("Shape6", core::clBlack);
     Gradient();
@@ -384,7 +379,7 @@ void Behaviour::CFarbenLaden() {
 void Behaviour::CFarbenSpeichern() {
     palette::Colors colors{};
     for (std::size_t n = 0; n < colors.size(); ++n)
-        colors[n] = surface_.Color(Swatches()[n]);
+        colors[n] = surface_.Color(PaletteSwatch(n));
     palette::Save(settingsFiles_.save, colors);
 }
 

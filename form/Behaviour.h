@@ -9,9 +9,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Color.h"
 #include "form/Layout.h"
@@ -90,7 +90,7 @@ private:
 
     Surface& surface_;
     palette::SettingsFiles settingsFiles_;
-    std::map<std::string, const ControlRow*, std::less<>> rows_;
+    std::vector<const ControlRow*> rows_;  // the window's rows, by name
     // A handler stopped at a channel text that is no number: some displays lag the channels
     // until the next complete cascade.
     bool displaysStale_ = false;

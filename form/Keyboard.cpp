@@ -22,7 +22,7 @@ bool IsButton(const ControlRow& row) {
     return row.kind == Kind::WebButton || (row.kind == Kind::Shape && row.cursor == Cursor::Hand);
 }
 
-SwatchKeys::SwatchKeys(const std::vector<ControlRow>& rows) : rows_(rows) {
+SwatchKeys::SwatchKeys(std::span<const ControlRow> rows) : rows_(rows) {
     for (const ControlRow& row : rows) {
         if (row.kind == Kind::Shape && !row.group.empty())
             groups_[row.group].push_back(&row);
@@ -33,10 +33,10 @@ SwatchKeys::SwatchKeys(const std::vector<ControlRow>& rows) : rows_(rows) {
 
 std::string_view SwatchKeys::GroupOf(std::string_view name) const {
     const ControlRow* row = FindRow(rows_, name);
-    return row && groups_.contains(row->group) ? std::string_view(row->group) : std::string_view();
+    return row && groups_.contains(row->group) ? row->group : std::string_view();
 }
 
-const std::string& SwatchKeys::TabStop(std::string_view group) const {
+std::string_view SwatchKeys::TabStop(std::string_view group) const {
     const auto stop = tabStops_.find(group);
     if (stop == tabStops_.end())
         throw std::logic_error("no swatch group " + std::string(group));
@@ -46,7 +46,7 @@ const std::string& SwatchKeys::TabStop(std::string_view group) const {
 void SwatchKeys::Focused(std::string_view swatch) {
     const std::string_view group = GroupOf(swatch);
     if (!group.empty())
-        tabStops_.find(group)->second = std::string(swatch);
+        tabStops_.find(group)->second = FindRow(rows_, swatch)->name;
 }
 
 KeyStep SwatchKeys::Step(std::string_view name, Key key) const {

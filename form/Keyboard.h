@@ -32,7 +32,7 @@ enum class KeyAction {
 
 struct KeyStep {
     KeyAction action = KeyAction::None;
-    std::string focus = {};  // for KeyAction::Focus
+    std::string_view focus = {};  // for KeyAction::Focus: a row's name
     bool operator==(const KeyStep&) const = default;
 };
 
@@ -43,16 +43,16 @@ bool IsButton(const ControlRow& row);
 class SwatchKeys {
 public:
     // The groups of the swatches among `rows`, which outlive this.
-    explicit SwatchKeys(const std::vector<ControlRow>& rows);
+    explicit SwatchKeys(std::span<const ControlRow> rows);
 
     // The groups by name, each with its swatches in the table's order.
-    const std::map<std::string, std::vector<const ControlRow*>, std::less<>>& Groups() const {
+    const std::map<std::string_view, std::vector<const ControlRow*>>& Groups() const {
         return groups_;
     }
     // The group of the control named `name`; empty when it is in none.
     std::string_view GroupOf(std::string_view name) const;
     // The swatch Tab enters `group` at: the one last focused in it, at first its first one.
-    const std::string& TabStop(std::string_view group) const;
+    std::string_view TabStop(std::string_view group) const;
     // The swatch took the focus: it becomes its group's tab stop.
     void Focused(std::string_view swatch);
 
@@ -63,9 +63,9 @@ private:
     // The swatch of the group nearest in the arrow's direction; `from` when none lies that way.
     const ControlRow& Neighbour(const ControlRow& from, Key arrow) const;
 
-    const std::vector<ControlRow>& rows_;
-    std::map<std::string, std::vector<const ControlRow*>, std::less<>> groups_;
-    std::map<std::string, std::string, std::less<>> tabStops_;
+    std::span<const ControlRow> rows_;
+    std::map<std::string_view, std::vector<const ControlRow*>> groups_;
+    std::map<std::string_view, std::string_view> tabStops_;  // the names of rows
 };
 
 // The text Ctrl+C copies from a swatch showing `colour`: its HTML code, a system colour as

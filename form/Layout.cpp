@@ -1,6 +1,7 @@
 #include "form/Layout.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 namespace form {
@@ -11,11 +12,24 @@ using core::TColor;
 constexpr TColor kBtnFace = SystemColor(15);
 constexpr TColor kInactiveCaptionText = SystemColor(19);
 
-std::string Numbered(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
+// A row as the table functions below write it, with string literals and names from
+// form/StaticText.h as its texts.
+using DraftRow = BasicControlRow<std::string_view>;
 
-void AddFrames(std::vector<ControlRow>& rows) {
+// The rows as the table functions below add them, at compile time; room for more rows than
+// the window has.
+class Rows {
+public:
+    constexpr void push_back(const DraftRow& row) { rows_.at(size_++) = row; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr const DraftRow& operator[](std::size_t i) const { return rows_.at(i); }
+
+private:
+    std::array<DraftRow, 256> rows_ = {};
+    std::size_t size_ = 0;
+};
+
+constexpr void AddFrames(Rows& rows) {
     struct Area {
         Rect geometry;
         const char* area;  // the title of the area, for screen readers
@@ -39,7 +53,7 @@ void AddFrames(std::vector<ControlRow>& rows) {
     };
     int n = 1;
     for (const Area& a : areas) {
-        rows.push_back({.name = Numbered("Bevel", n++),
+        rows.push_back({.name = Numbered<"Bevel", 19>(n++),
                         .kind = Kind::RaisedFrame,
                         .geometry = a.geometry,
                         .hint = a.hint,
@@ -48,7 +62,7 @@ void AddFrames(std::vector<ControlRow>& rows) {
 }
 
 // Lowered frames lie on top of the swatches they mark, so that their hints show.
-void AddMarks(std::vector<ControlRow>& rows) {
+constexpr void AddMarks(Rows& rows) {
     struct Mark {
         Rect geometry;
         const char* hint;
@@ -62,7 +76,7 @@ void AddMarks(std::vector<ControlRow>& rows) {
     };
     int n = 13;
     for (const Mark& m : marks) {
-        rows.push_back({.name = Numbered("Bevel", n++),
+        rows.push_back({.name = Numbered<"Bevel", 19>(n++),
                         .kind = Kind::LoweredFrame,
                         .geometry = m.geometry,
                         .hint = m.hint,
@@ -70,7 +84,7 @@ void AddMarks(std::vector<ControlRow>& rows) {
     }
 }
 
-void AddTitles(std::vector<ControlRow>& rows) {
+constexpr void AddTitles(Rows& rows) {
     const std::pair<Rect, const char*> titles[] = {
         {{237, 211, 85, 10}, "Farbprobe"},    {{8, 211, 213, 10}, "Farbwert"},
         {{237, 134, 186, 10}, "Farbmischer"}, {{237, 6, 186, 10}, "Kontrastfarben"},
@@ -81,48 +95,55 @@ void AddTitles(std::vector<ControlRow>& rows) {
     };
     int n = 1;
     for (const auto& [geometry, title] : titles) {
-        rows.push_back({.name = Numbered("Image", n++),
+        rows.push_back({.name = Numbered<"Image", 12>(n++),
                         .kind = Kind::Title,
                         .geometry = geometry,
                         .text = title});
     }
 }
 
-void AddChannels(std::vector<ControlRow>& rows) {
+constexpr void AddChannels(Rows& rows) {
     struct Channel {
-        const char* suffix;
-        const char* german;
+        const char* swatch;
+        const char* bar;
+        const char* edit;
+        const char* spoken;  // of the swatch
+        const char* barHint;
+        const char* editHint;
         TColor color;
         int top;
     };
-    const Channel channels[] = {{"Rot", "Rot", 0x0000FF, 105},
-                                {"Gruen", "Grün", 0x008000, 129},
-                                {"Blau", "Blau", 0xFF0000, 153}};
+    const Channel channels[] = {
+        {"FeldRot", "ScrollBarRot", "AnzeigeRGBRot", "Kanal Rot", "Farbintensität Kanal Rot",
+         "Wert Kanal Rot", 0x0000FF, 105},
+        {"FeldGruen", "ScrollBarGruen", "AnzeigeRGBGruen", "Kanal Grün",
+         "Farbintensität Kanal Grün", "Wert Kanal Grün", 0x008000, 129},
+        {"FeldBlau", "ScrollBarBlau", "AnzeigeRGBBlau", "Kanal Blau", "Farbintensität Kanal Blau",
+         "Wert Kanal Blau", 0xFF0000, 153},
+    };
     for (const Channel& c : channels) {
-        const std::string suffix = c.suffix;
-        const std::string german = c.german;
-        rows.push_back({.name = "Feld" + suffix,
+        rows.push_back({.name = c.swatch,
                         .kind = Kind::Shape,
                         .geometry = {8, c.top, 26, 20},
                         .color = c.color,
                         .pen = Pen::None,
-                        .spoken = "Kanal " + german});
-        rows.push_back({.name = "ScrollBar" + suffix,
+                        .spoken = c.spoken});
+        rows.push_back({.name = c.bar,
                         .kind = Kind::ScrollBar,
                         .geometry = {38, c.top + 1, 155, 19},
-                        .hint = "Farbintensität Kanal " + german,
+                        .hint = c.barHint,
                         .maximum = 255,
                         .largeStep = 20,
                         .cursor = Cursor::Hand});
-        rows.push_back({.name = "AnzeigeRGB" + suffix,
+        rows.push_back({.name = c.edit,
                         .kind = Kind::ChannelEdit,
                         .geometry = {196, c.top, 26, 21},
-                        .hint = "Wert Kanal " + german,
+                        .hint = c.editHint,
                         .text = "0"});
     }
 }
 
-void AddCurrentColour(std::vector<ControlRow>& rows) {
+constexpr void AddCurrentColour(Rows& rows) {
     rows.push_back({.name = "AnzeigeFarbe",
                     .kind = Kind::Shape,
                     .geometry = {8, 25, 146, 46},
@@ -166,7 +187,7 @@ void AddCurrentColour(std::vector<ControlRow>& rows) {
                     .group = "preview"});
 }
 
-void AddNotation(std::vector<ControlRow>& rows) {
+constexpr void AddNotation(Rows& rows) {
     rows.push_back({.name = "ComboBox1",
                     .kind = Kind::ComboBox,
                     .geometry = {8, 232, 209, 21},
@@ -204,25 +225,25 @@ void AddNotation(std::vector<ControlRow>& rows) {
                     .picture = Picture::CopyAndClose});
 }
 
-void AddContrastColours(std::vector<ControlRow>& rows) {
+constexpr void AddContrastColours(Rows& rows) {
     for (int i = 0; i < 6; ++i) {
         const int left = 237 + 64 * (i % 3);
         const int top = i < 3 ? 26 : 73;
-        rows.push_back({.name = Numbered("AnzeigeFarbePal", i + 1),
+        rows.push_back({.name = Numbered<"AnzeigeFarbePal", 6>(i + 1),
                         .kind = Kind::Shape,
                         .geometry = {left, top, 59, 22},
                         .drag = Drag::SourceShowsOnly,
-                        .spoken = Numbered("Kontrastfarbe ", i + 1),
+                        .spoken = Numbered<"Kontrastfarbe ", 6>(i + 1),
                         .group = "contrast"});
-        rows.push_back({.name = Numbered("FarbePal", i + 1),
+        rows.push_back({.name = Numbered<"FarbePal", 6>(i + 1),
                         .kind = Kind::ReadOnlyEdit,
                         .geometry = {left, top + 25, 59, 21},
                         .color = kBtnFace,
-                        .spoken = Numbered("HTML-Wert Kontrastfarbe ", i + 1)});
+                        .spoken = Numbered<"HTML-Wert Kontrastfarbe ", 6>(i + 1)});
     }
 }
 
-void AddMixerAndStrip(std::vector<ControlRow>& rows) {
+constexpr void AddMixerAndStrip(Rows& rows) {
     rows.push_back({.name = "Shape3",
                     .kind = Kind::Shape,
                     .geometry = {237, 152, 50, 25},
@@ -259,11 +280,11 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .drag = Drag::SourceAndTarget,
                     .group = "gradient"});
     for (int n = 7; n <= 21; ++n) {
-        rows.push_back({.name = Numbered("Shape", n),
+        rows.push_back({.name = Numbered<"Shape", 36>(n),
                         .kind = Kind::Shape,
                         .geometry = {66 + 20 * (n - 7), 310, 18, 21},
                         .drag = Drag::SourceOnly,
-                        .spoken = Numbered("Farbverlauf, Stufe ", n - 6),
+                        .spoken = Numbered<"Farbverlauf, Stufe ", 15>(n - 6),
                         .group = "gradient"});
     }
     rows.push_back({.name = "Shape22",
@@ -274,7 +295,7 @@ void AddMixerAndStrip(std::vector<ControlRow>& rows) {
                     .group = "gradient"});
 }
 
-void AddProbeAndDialog(std::vector<ControlRow>& rows) {
+constexpr void AddProbeAndDialog(Rows& rows) {
     rows.push_back({.name = "Shape23",
                     .kind = Kind::Shape,
                     .geometry = {237, 232, 86, 21},
@@ -301,19 +322,25 @@ void AddProbeAndDialog(std::vector<ControlRow>& rows) {
                     .hint = "Systemfarben abrufen"});
 }
 
-void AddPalettes(std::vector<ControlRow>& rows) {
+// "Palette 1, Farbe 1" .. "Palette 4, Farbe 12".
+constexpr ShortText SwatchName(int n) {
+    return ShortText() << "Palette " << (n - 1) / 12 + 1 << ", Farbe " << (n - 1) % 12 + 1;
+}
+using SwatchNames = TextSeries<SwatchName, 48>;
+
+constexpr void AddPalettes(Rows& rows) {
     rows.push_back({.name = "Farbpaletten",
                     .kind = Kind::Pages,
                     .geometry = {7, 359, 215, 61},
                     .hint = "Farbpalette"});
     const int columns[] = {1, 36, 71, 106, 141, 176};
     for (int k = 1; k <= 4; ++k) {
-        const std::string page = Numbered("Pal", k);
+        const std::string_view page = Numbered<"Pal", 4>(k);
         rows.push_back({.name = page,
                         .kind = Kind::Page,
                         .text = page,
                         .parent = "Farbpaletten",
-                        .spoken = Numbered("Palette ", k)});
+                        .spoken = Numbered<"Palette ", 4>(k)});
         const int first = 12 * k - 11;
         for (int i = 0; i < 12; ++i) {
             // Page 1 alternates top and bottom by column; the others fill the first column,
@@ -324,13 +351,13 @@ void AddPalettes(std::vector<ControlRow>& rows) {
                 bottom = i >= 7;
                 column = bottom ? i - 6 : i - 1;
             }
-            rows.push_back({.name = Numbered("CFarbe", first + i),
+            rows.push_back({.name = Numbered<"CFarbe", 48>(first + i),
                             .kind = Kind::Shape,
                             .geometry = {columns[column], bottom ? 27 : 2, 30, 21},
                             .color = core::clBlack,
                             .drag = Drag::SourceAndTarget,
                             .parent = page,
-                            .spoken = Numbered("Palette ", k) + Numbered(", Farbe ", i + 1),
+                            .spoken = SwatchNames::Text(first + i),
                             .group = page});
         }
     }
@@ -347,13 +374,13 @@ void AddPalettes(std::vector<ControlRow>& rows) {
                     .picture = Picture::Save});
 }
 
-void AddClipboardAndWeb(std::vector<ControlRow>& rows) {
+constexpr void AddClipboardAndWeb(Rows& rows) {
     for (int n = 24; n <= 36; ++n) {
-        rows.push_back({.name = Numbered("Shape", n),
+        rows.push_back({.name = Numbered<"Shape", 36>(n),
                         .kind = Kind::Shape,
                         .geometry = {437, 26 + 24 * (n - 24), 32, 21},
                         .drag = Drag::SourceAndTarget,
-                        .spoken = Numbered("Ablage ", n - 23),
+                        .spoken = Numbered<"Ablage ", 13>(n - 23),
                         .group = "scratch"});
     }
     rows.push_back({.name = "WebButton",
@@ -364,8 +391,8 @@ void AddClipboardAndWeb(std::vector<ControlRow>& rows) {
                     .cursor = Cursor::Hand});
 }
 
-std::vector<ControlRow> MakeLayout() {
-    std::vector<ControlRow> rows;
+constexpr Rows MakeLayout() {
+    Rows rows;
     AddFrames(rows);
     AddTitles(rows);
     AddCurrentColour(rows);
@@ -380,22 +407,88 @@ std::vector<ControlRow> MakeLayout() {
     return rows;
 }
 
-}  // namespace
+constexpr std::size_t kRowCount = MakeLayout().size();
 
-const std::vector<ControlRow>& MainWindowLayout() {
-    static const std::vector<ControlRow> rows = MakeLayout();
-    return rows;
+// The finished table: the rows, and the texts of all rows in one block, each text once.
+template <std::size_t TextSize>
+struct Packed {
+    std::array<ControlRow, kRowCount> rows = {};
+    std::array<char, TextSize> texts = {};
+    std::size_t textSize = 0;  // of the texts written
+
+    constexpr std::string_view View(TableText t) const { return {texts.data() + t.at(), t.size()}; }
+};
+
+template <std::size_t TextSize>
+constexpr Packed<TextSize> Pack() {
+    static_assert(TextSize <= 0xFFFF, "a text's place must fit into 16 bits");
+    Packed<TextSize> packed;
+    std::array<TableText, 6 * kRowCount> written = {};  // six texts a row at most
+    std::size_t writtenCount = 0;
+    const auto place = [&](std::string_view text) -> TableText {
+        if (text.empty())
+            return {};
+        for (std::size_t k = 0; k < writtenCount; ++k) {
+            if (packed.View(written[k]) == text)
+                return written[k];
+        }
+        const TableText t(static_cast<std::uint16_t>(packed.textSize),
+                          static_cast<std::uint16_t>(text.size()));
+        for (const char c : text)
+            packed.texts.at(packed.textSize++) = c;
+        return written.at(writtenCount++) = t;
+    };
+    const Rows made = MakeLayout();
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const DraftRow& r = made[i];
+        packed.rows[i] = {.name = place(r.name),
+                          .kind = r.kind,
+                          .geometry = r.geometry,
+                          .hint = place(r.hint),
+                          .text = place(r.text),
+                          .color = r.color,
+                          .pen = r.pen,
+                          .drag = r.drag,
+                          .minimum = r.minimum,
+                          .maximum = r.maximum,
+                          .value = r.value,
+                          .largeStep = r.largeStep,
+                          .cursor = r.cursor,
+                          .picture = r.picture,
+                          .parent = place(r.parent),
+                          .spoken = place(r.spoken),
+                          .group = place(r.group),
+                          .visible = r.visible};
+    }
+    return packed;
 }
 
-const ControlRow* FindRow(const std::vector<ControlRow>& rows, std::string_view name) {
+// Packed twice: first into room for 8 KiB of text, to learn the size of the block of text.
+constexpr Packed kLayout = Pack<Pack<0x2000>().textSize>();
+
+}  // namespace
+
+std::span<const ControlRow> MainWindowLayout() {
+    return kLayout.rows;
+}
+
+std::string_view TableText::view() const {
+    return kLayout.View(*this);
+}
+
+std::ostream& operator<<(std::ostream& out, TableText text) {
+    return out << text.view();
+}
+
+const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name) {
     const auto it = std::find_if(rows.begin(), rows.end(),
                                  [name](const ControlRow& r) { return r.name == name; });
     return it == rows.end() ? nullptr : &*it;
 }
 
-std::vector<std::string> Items(const ControlRow& row) {
-    std::vector<std::string> items;
-    std::string_view rest = row.text;
+std::vector<std::string_view> Items(std::string_view text) {
+    std::vector<std::string_view> items;
+    std::string_view rest = text;
     for (;;) {
         const std::size_t bar = rest.find('|');
         items.emplace_back(rest.substr(0, bar));
@@ -433,7 +526,7 @@ bool TakesFocus(const ControlRow& row) {
     }
 }
 
-Rect InWindow(const std::vector<ControlRow>& rows, const ControlRow& row) {
+Rect InWindow(std::span<const ControlRow> rows, const ControlRow& row) {
     Rect r = row.geometry;
     if (row.kind == Kind::Page || row.parent.empty())
         return r;
@@ -448,7 +541,7 @@ Rect InWindow(const std::vector<ControlRow>& rows, const ControlRow& row) {
 }
 
 std::vector<const ControlRow*> ReadingOrder(
-    const std::vector<ControlRow>& rows, const std::function<bool(const ControlRow&)>& takesFocus) {
+    std::span<const ControlRow> rows, const std::function<bool(const ControlRow&)>& takesFocus) {
     std::vector<Rect> areas;
     for (const ControlRow& row : rows) {
         if (row.kind == Kind::RaisedFrame)
@@ -495,7 +588,7 @@ std::vector<const ControlRow*> ReadingOrder(
     return order;
 }
 
-const std::string& AccessibleName(const ControlRow& row) {
+std::string_view AccessibleName(const ControlRow& row) {
     if (!row.hint.empty())
         return row.hint;
     return row.spoken.empty() ? row.text : row.spoken;

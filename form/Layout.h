@@ -4,12 +4,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
-#include <string>
+#include <iosfwd>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/Color.h"
+#include "form/StaticText.h"
 
 namespace form {
 
@@ -40,7 +43,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-enum class Kind {
+enum class Kind : std::uint8_t {
     RaisedFrame,   // raised panel
     LoweredFrame,  // sunken panel, one pixel
     Title,         // a picture with an area title (text)
@@ -61,7 +64,7 @@ enum class Kind {
 
 // Part of a swatch or edit in dragging colours: whether it starts drags, whether it takes
 // them (the pointer shows a drop is possible) and whether a drop on it does anything.
-enum class Drag {
+enum class Drag : std::uint8_t {
     None,
     SourceAndTarget,  // starts drags, takes drops
     SourceShowsOnly,  // starts drags, takes drops that change nothing
@@ -81,16 +84,42 @@ constexpr bool ChangesOnDrop(Drag d) {
 
 // The outline of a swatch. Solid: a one-pixel black outline on the bounds; InsideFrame: the
 // same, drawn inside; None: no outline.
-enum class Pen { Solid, InsideFrame, None };
-enum class Cursor { Arrow, Hand, Cross };
-enum class Picture { Copy, CopyAndClose, ColorDialog, Save };
+enum class Pen : std::uint8_t { Solid, InsideFrame, None };
+enum class Cursor : std::uint8_t { Arrow, Hand, Cross };
+enum class Picture : std::uint8_t { Copy, CopyAndClose, ColorDialog, Save };
 
-struct ControlRow {
-    std::string name;
-    Kind kind;
+// A text of the control table (UTF-8): its place in the table's one block of text. The rows
+// hold no pointers, so the table lies in the program's read-only data as it is, with nothing
+// for the loader to relocate at start.
+class TableText {
+public:
+    constexpr TableText() = default;
+    constexpr TableText(std::uint16_t at, std::uint16_t size) : at_(at), size_(size) {}
+
+    std::string_view view() const;
+    operator std::string_view() const { return view(); }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr std::size_t at() const { return at_; }
+    constexpr std::size_t size() const { return size_; }
+
+    friend bool operator==(TableText a, std::string_view b) { return a.view() == b; }
+    friend auto operator<=>(TableText a, std::string_view b) { return a.view() <=> b; }
+
+private:
+    std::uint16_t at_ = 0;
+    std::uint16_t size_ = 0;
+};
+std::ostream& operator<<(std::ostream& out, TableText text);
+
+// A row of the table; Text is TableText in the finished table and std::string_view while it
+// is put together at compile time.
+template <class Text>
+struct BasicControlRow {
+    Text name = {};
+    Kind kind = Kind::Label;
     Rect geometry = {};  // in the parent's client pixels; unused for pages
-    std::string hint = {};
-    std::string text = {};
+    Text hint = {};
+    Text text = {};
     core::TColor color = core::clDefault;
     Pen pen = Pen::Solid;
     Drag drag = Drag::None;
@@ -100,19 +129,24 @@ struct ControlRow {
     int largeStep = 1;
     Cursor cursor = Cursor::Arrow;
     Picture picture = Picture::Copy;
-    std::string parent = {};  // empty: the window
-    std::string spoken = {};  // the accessible name where there is no hint (and no title text)
-    std::string group = {};   // the keyboard focus group of a swatch
-    bool visible = true;      // shown at start
+    Text parent = {};     // empty: the window
+    Text spoken = {};     // the accessible name where there is no hint (and no title text)
+    Text group = {};      // the keyboard focus group of a swatch
+    bool visible = true;  // shown at start
 };
+using ControlRow = BasicControlRow<TableText>;
 
-const std::vector<ControlRow>& MainWindowLayout();
+// The rows of the main window: a table in static storage, built at compile time.
+std::span<const ControlRow> MainWindowLayout();
 
 // The row named `name` in `rows`; null if there is none.
-const ControlRow* FindRow(const std::vector<ControlRow>& rows, std::string_view name);
+const ControlRow* FindRow(std::span<const ControlRow> rows, std::string_view name);
 
-// The items of a combo box row, in order.
-std::vector<std::string> Items(const ControlRow& row);
+// The items of a combo box row, in order: its text split at each '|'.
+std::vector<std::string_view> Items(std::string_view text);
+inline std::vector<std::string_view> Items(const ControlRow& row) {
+    return Items(row.text);
+}
 
 // The colour a swatch shows before anything sets it: its row's colour, else white.
 core::TColor InitialColor(const ControlRow& row);
@@ -125,16 +159,16 @@ Rect PageArea(const ControlRow& pages);
 bool TakesFocus(const ControlRow& row);
 
 // Where a row lies in the window's client area: its place, offset by the place of its page.
-Rect InWindow(const std::vector<ControlRow>& rows, const ControlRow& row);
+Rect InWindow(std::span<const ControlRow> rows, const ControlRow& row);
 
 // The rows for which `takesFocus` holds, in the window's reading order (the order of Tab):
 // area by area (the raised frames, top to bottom, then left to right), within an area row by
 // row, each row left to right.
 std::vector<const ControlRow*> ReadingOrder(
-    const std::vector<ControlRow>& rows, const std::function<bool(const ControlRow&)>& takesFocus);
+    std::span<const ControlRow> rows, const std::function<bool(const ControlRow&)>& takesFocus);
 
 // The name a screen reader reads: the hint, else the spoken name, else the title or caption.
-const std::string& AccessibleName(const ControlRow& row);
+std::string_view AccessibleName(const ControlRow& row);
 
 // An entry of the ColorBox: its German name and its colour value (clNone for "Ohne", a
 // system-colour reference otherwise).

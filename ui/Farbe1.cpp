@@ -58,12 +58,11 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     setFixedSize(form::kClientWidth, form::kClientHeight);
     Centre();
 
-    BuildControls(*this, MainWindowLayout(), *sys_);
+    const std::vector<QWidget*> controls = BuildControls(*this, MainWindowLayout(), *sys_);
     static_cast<MainWindowControls&>(*this) = FindMainWindowControls(*this);
-    for (const ControlRow& row : MainWindowLayout()) {
-        if (auto* control = findChild<QWidget*>(Q(row.name)))
-            controls_.emplace(row.name, control);
-    }
+    controls_.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls_.emplace(MainWindowLayout()[i].name, controls[i]);
     behaviour_ = std::make_unique<form::Behaviour>(static_cast<form::Surface&>(*this),
                                                    std::move(settingsFiles));
     // The keys change the colour at once: the red channel's bar has the focus at start.
@@ -73,7 +72,7 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     measured.push_back(Shape23);
     ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
-    new ui::Keyboard(*this, MainWindowLayout(),
+    new ui::Keyboard(*this, MainWindowLayout(), controls,
                      {.paste =
                           [this](TShape* swatch, const QString& text) {
                               bool taken = false;
@@ -335,7 +334,7 @@ bool TForm1::SetText(std::string_view edit, const std::string& text) {
     const QScopedValueRollback quiet(quiet_, true);
     auto* control = Control<QLineEdit>(edit);
     const QString before = control->text();
-    control->setText(Q(text));
+    control->setText(QtText(text));
     return control->text() != before;
 }
 
@@ -392,7 +391,7 @@ void TForm1::SetDroppedWidth(int width) {
 }
 
 void TForm1::SetClipboardText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(Q(text));
+    QGuiApplication::clipboard()->setText(QtText(text));
 }
 
 std::optional<TColor> TForm1::ChooseColor(TColor preset) {
@@ -418,7 +417,7 @@ void TForm1::Close() {
 }
 
 void TForm1::ShowError(const std::string& message) {
-    ui::Report(Q(message));
+    ui::Report(QtText(message));
 }
 
 void TForm1::UseScreen(platform::Screen* screen) {

@@ -144,7 +144,8 @@ private:
             return std::hash<std::string_view>{}(name);
         }
     };
-    std::unordered_map<std::string, QWidget*, NameHash, std::equal_to<>> controls_;
+    // The controls by their rows' names.
+    std::unordered_map<std::string_view, QWidget*, NameHash, std::equal_to<>> controls_;
     std::unique_ptr<form::Behaviour> behaviour_;
     std::unique_ptr<Eyedropper> eyedropper_;
     // Set while the behaviour changes a control: the change's signal runs no handler.

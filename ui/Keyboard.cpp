@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/TShape.h"
 #include "ui/Text.h"
@@ -87,10 +88,14 @@ void Press(QWidget* button) {
     }
 }
 
-Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hooks hooks)
-    : QObject(&form), hooks_(std::move(hooks)), keys_(rows), frame_(new FocusRing(&form)) {
-    for (TShape* shape : form.findChildren<TShape*>())
-        swatches_.emplace(Utf8(shape->objectName()), shape);
+Keyboard::Keyboard(QWidget& form, std::span<const form::ControlRow> rows,
+                   std::vector<QWidget*> controls, Hooks hooks)
+    : QObject(&form),
+      rows_(rows),
+      controls_(std::move(controls)),
+      hooks_(std::move(hooks)),
+      keys_(rows),
+      frame_(new FocusRing(&form)) {
     for (const auto& [name, members] : keys_.Groups()) {
         // A group is one stop of the Tab chain, its swatches side by side in it.
         TShape* before = nullptr;
@@ -104,21 +109,22 @@ Keyboard::Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hoo
         }
         makeTabStop(swatch(keys_.TabStop(name)));
     }
-    for (const form::ControlRow& row : rows) {
-        if (!form::IsButton(row) || !row.group.empty())
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!form::IsButton(rows[i]) || !rows[i].group.empty())
             continue;
-        if (auto* button = form.findChild<QWidget*>(QString::fromStdString(row.name))) {
-            button->setFocusPolicy(Qt::TabFocus);
-            button->installEventFilter(this);
-        }
+        controls_[i]->setFocusPolicy(Qt::TabFocus);
+        controls_[i]->installEventFilter(this);
     }
 }
 
-TShape* Keyboard::swatch(const std::string& name) const {
-    const auto found = swatches_.find(name);
-    if (found == swatches_.end())
-        throw std::logic_error("no swatch " + name);
-    return found->second;
+TShape* Keyboard::swatch(std::string_view name) const {
+    const form::ControlRow* row = form::FindRow(rows_, name);
+    TShape* shape =
+        row ? qobject_cast<TShape*>(controls_[static_cast<std::size_t>(row - rows_.data())])
+            : nullptr;
+    if (!shape)
+        throw std::logic_error("no swatch " + std::string(name));
+    return shape;
 }
 
 void Keyboard::makeTabStop(const TShape* stop) {

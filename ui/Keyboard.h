@@ -11,7 +11,6 @@
 #include <QString>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "form/Keyboard.h"
@@ -41,9 +40,11 @@ public:
         std::function<void(TShape* swatch)> makeCurrent;
     };
 
-    // Takes the grouped swatches and the pictures that are buttons of `rows` among the
-    // children of `form`, whose child it becomes.
-    Keyboard(QWidget& form, const std::vector<form::ControlRow>& rows, Hooks hooks);
+    // Takes the grouped swatches and the pictures that are buttons of `rows` among their
+    // `controls` (one for each row, as BuildControls gives them), children of `form`, whose
+    // child it becomes.
+    Keyboard(QWidget& form, std::span<const form::ControlRow> rows, std::vector<QWidget*> controls,
+             Hooks hooks);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,9 +53,10 @@ private:
     bool key(QWidget* control, const QKeyEvent* event);
     // Makes `swatch` the one that Tab enters its group at.
     void makeTabStop(const TShape* swatch);
-    TShape* swatch(const std::string& name) const;
+    TShape* swatch(std::string_view name) const;
 
-    std::unordered_map<std::string, TShape*> swatches_;  // by name, looked up once
+    std::span<const form::ControlRow> rows_;
+    std::vector<QWidget*> controls_;  // the control of each row
     Hooks hooks_;
     form::SwatchKeys keys_;
     FocusRing* frame_;

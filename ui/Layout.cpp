@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
 #include "ui/Accessibility.h"
@@ -29,10 +28,6 @@ namespace {
 
 QString Numbered(const char* prefix, int n) {
     return QString::fromLatin1(prefix) + QString::number(n);
-}
-
-QString Q(const std::string& utf8) {
-    return QString::fromStdString(utf8);
 }
 
 QRect ToQRect(const form::Rect& r) {
@@ -237,11 +232,11 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Title: {
             auto* image = new TImage(parent);
-            image->setDrawing(TitleDrawing(Q(row.text)));
+            image->setDrawing(TitleDrawing(QtText(row.text)));
             return image;
         }
         case Kind::Label: {
-            auto* label = new TLabel(Q(row.text), parent);
+            auto* label = new TLabel(QtText(row.text), parent);
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
@@ -265,12 +260,12 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::ChannelEdit: {
             auto* edit = new ChannelEdit(parent);
-            edit->setText(Q(row.text));
+            edit->setText(QtText(row.text));
             return edit;
         }
         case Kind::Edit:
         case Kind::ReadOnlyEdit: {
-            auto* edit = new QLineEdit(Q(row.text), parent);
+            auto* edit = new QLineEdit(QtText(row.text), parent);
             edit->setReadOnly(row.kind == Kind::ReadOnlyEdit);
             if (row.color != core::clDefault) {
                 QPalette pal = edit->palette();
@@ -281,8 +276,8 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::ComboBox: {
             auto* box = new QComboBox(parent);
-            for (const std::string& item : form::Items(row))
-                box->addItem(Q(item));
+            for (const std::string_view item : form::Items(row))
+                box->addItem(QtText(item));
             box->setCurrentIndex(row.value);
             return box;
         }
@@ -293,7 +288,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Button: {
             auto* button =
-                new QPushButton(ButtonIcon(ToButtonPicture(row.picture)), Q(row.text), parent);
+                new QPushButton(ButtonIcon(ToButtonPicture(row.picture)), QtText(row.text), parent);
             button->setIconSize(QSize(16, 16));
             return button;
         }
@@ -306,7 +301,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
         }
         case Kind::Page: {
             auto* page = new QWidget;
-            page->setWindowTitle(Q(row.text));
+            page->setWindowTitle(QtText(row.text));
             auto* pages = qobject_cast<QStackedWidget*>(parent);
             pages->addWidget(page);
             // Hidden pages get their place now, not only when first shown.
@@ -321,15 +316,11 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
     return nullptr;
 }
 
-// The controls made so far by their names (a search of the window's children per lookup
-// cost a few million instructions at start).
-using MadeControls = std::unordered_map<std::string_view, QWidget*>;
-
-// Chains the controls that take the keyboard focus in the table's reading order.
-void ChainInReadingOrder(const std::vector<ControlRow>& rows, const MadeControls& made) {
-    const auto widget = [&made](const ControlRow& row) {
-        const auto found = made.find(row.name);
-        return found == made.end() ? nullptr : found->second;
+// Chains the controls that take the keyboard focus in the table's reading order; `controls`
+// holds the control of each row.
+void ChainInReadingOrder(std::span<const ControlRow> rows, const std::vector<QWidget*>& controls) {
+    const auto widget = [rows, &controls](const ControlRow& row) {
+        return controls[static_cast<std::size_t>(&row - rows.data())];
     };
     const std::vector<const ControlRow*> order =
         form::ReadingOrder(rows, [&widget](const ControlRow& row) {
@@ -359,37 +350,33 @@ std::optional<QAccessible::Role> OwnRole(const ControlRow& row) {
 
 }  // namespace
 
-void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
-                   const core::SystemColors& sys) {
+std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> rows,
+                                    const core::SystemColors& sys) {
     ui::InstallAccessibility();
-    MadeControls made;
-    made.reserve(rows.size());
+    std::vector<QWidget*> controls;
+    controls.reserve(rows.size());
     for (const ControlRow& row : rows) {
+        // A parent comes before its children in the table.
         QWidget* parent = &form;
-        if (!row.parent.empty()) {
-            const auto found = made.find(row.parent);
-            if (found == made.end())
-                throw std::logic_error("the parent " + std::string(row.parent) + " of " +
-                                       std::string(row.name) + " comes later in the table");
-            parent = found->second;
-        }
+        if (const ControlRow* p = row.parent.empty() ? nullptr : form::FindRow(rows, row.parent))
+            parent = controls.at(static_cast<std::size_t>(p - rows.data()));
         QWidget* control = MakeControl(row, parent, sys);
-        made.emplace(row.name, control);
-        control->setObjectName(Q(row.name));
+        controls.push_back(control);
+        control->setObjectName(QtText(row.name));
         if (row.kind != Kind::Page)
             control->setGeometry(ToQRect(row.geometry));
         if (!row.visible)
             control->hide();
         if (!row.hint.empty())
-            control->setToolTip(Q(row.hint));
-        control->setAccessibleName(Q(form::AccessibleName(row)));
+            control->setToolTip(QtText(row.hint));
+        control->setAccessibleName(QtText(form::AccessibleName(row)));
         const std::optional<QAccessible::Role> role = OwnRole(row);
         if (role)
             control->setProperty(ui::kAccessibleRoleProperty, static_cast<int>(*role));
         // Swatches of a group and the picture buttons are tab stops too; the keyboard handling
         // then leaves one stop per group.
         if (!row.group.empty()) {
-            control->setProperty(ui::kFocusGroupProperty, Q(row.group));
+            control->setProperty(ui::kFocusGroupProperty, QtText(row.group));
             control->setFocusPolicy(Qt::TabFocus);
         }
         if (role == QAccessible::Button)
@@ -407,7 +394,8 @@ void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
             }
         }
     }
-    ChainInReadingOrder(rows, made);
+    ChainInReadingOrder(rows, controls);
+    return controls;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/Color.h"
@@ -29,14 +31,20 @@ using form::MainWindowLayout;
 using form::StartsDrags;
 using form::TakesDrops;
 
+// A text of the control table (UTF-8) as a QString.
+inline QString QtText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // The widget property holding a control's Drag value.
 inline constexpr char kDragProperty[] = "tintaloDrag";
 
 // Creates the controls of `rows` as children of `form` (or of the row named as parent),
 // painting swatches through `sys`, and chains those that take the keyboard focus in the
-// window's reading order: area by area, top to bottom and left to right.
-void BuildControls(QWidget& form, const std::vector<ControlRow>& rows,
-                   const core::SystemColors& sys);
+// window's reading order: area by area, top to bottom and left to right. Gives the control of
+// each row, in the order of `rows`.
+std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> rows,
+                                    const core::SystemColors& sys);
 
 // The frame that marks the control with the keyboard focus, drawn inside `rect` of `control`.
 void PaintFocusFrame(QWidget& control, const QRect& rect);

@@ -217,9 +217,9 @@ void Controls::SetColor(std::string_view name, core::TColor colour) {
         InvalidateRect(c->window, nullptr, FALSE);
 }
 
-bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UINT dpi) {
+bool Controls::Create(HWND window, std::span<const form::ControlRow> rows, UINT dpi) {
     window_ = window;
-    rows_ = &rows;
+    rows_ = rows;
     dpi_ = dpi;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     if (!RegisterPanelClass(instance))
@@ -285,7 +285,7 @@ bool Controls::Create(HWND window, const std::vector<form::ControlRow>& rows, UI
                 }
                 break;
             case Kind::ComboBox:
-                for (const std::string& item : form::Items(row))
+                for (const std::string_view item : form::Items(row))
                     SendMessageW(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
                 SendMessageW(w, CB_SETCURSEL, static_cast<WPARAM>(row.value), 0);
                 break;
@@ -318,7 +318,7 @@ void Controls::ChainInReadingOrder() {
         placed.push_back(w);
         SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     };
-    for (const form::ControlRow* row : form::ReadingOrder(*rows_, form::TakesFocus)) {
+    for (const form::ControlRow* row : form::ReadingOrder(rows_, form::TakesFocus)) {
         const Control* c = Named(row->name);
         if (!c || !c->window)
             continue;
@@ -421,7 +421,7 @@ UINT_PTR Controls::PaintedToolId(std::size_t index) {
     return index + 1;
 }
 
-void Controls::AddTool(HWND container, HWND control, std::size_t index, const std::string& hint) {
+void Controls::AddTool(HWND container, HWND control, std::size_t index, std::string_view hint) {
     std::wstring text = Widen(hint);
     TTTOOLINFOW tool = {};
     tool.cbSize = sizeof tool;

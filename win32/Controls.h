@@ -23,7 +23,7 @@ public:
 
     // Creates the controls of `rows` in `window`, placed and lettered for `dpi`. The window's
     // class procedure hands its messages to HandleMessage. False when Windows refuses one.
-    bool Create(HWND window, const std::vector<form::ControlRow>& rows, UINT dpi);
+    bool Create(HWND window, std::span<const form::ControlRow> rows, UINT dpi);
     // Places and letters every control for `dpi` (after the window moved to another monitor).
     void SetDpi(UINT dpi);
 
@@ -60,14 +60,14 @@ private:
     void AddTooltips();
     static UINT_PTR PaintedToolId(std::size_t index);
     // A tool for the hint over `control`, or, when null, over the painted row `index`.
-    void AddTool(HWND container, HWND control, std::size_t index, const std::string& hint);
+    void AddTool(HWND container, HWND control, std::size_t index, std::string_view hint);
     void PlacePaintedTools();
     void Paint(HWND container, HDC dc) const;
     void DrawSwatch(const Control& swatch, HDC dc, RECT rect) const;
     void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
 
     HWND window_ = nullptr;
-    const std::vector<form::ControlRow>* rows_ = nullptr;
+    std::span<const form::ControlRow> rows_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::vector<Control> controls_;
     HWND tooltips_ = nullptr;

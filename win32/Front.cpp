@@ -21,7 +21,7 @@ constexpr UINT_PTR kErrorTimer = 1;
 bool IsDisplayEdit(const form::ControlRow& row) {
     return row.name == "AnzeigeHTMLVoll" || row.name == "AnzeigeRGBVoll" ||
            row.name == "AnzeigeTColor" || row.name == "FarbeGradient" ||
-           row.name.starts_with("FarbePal");
+           row.name.view().starts_with("FarbePal");
 }
 
 bool MouseButtonHeld() {
@@ -262,7 +262,7 @@ int Front::Index(std::string_view control) const {
     if (control == "Farbpaletten") {
         const auto shown =
             std::find_if(pages_.begin(), pages_.end(),
-                         [this](const std::string& page) { return IsWindowVisible(Window(page)); });
+                         [this](std::string_view page) { return IsWindowVisible(Window(page)); });
         return shown == pages_.end() ? -1 : static_cast<int>(shown - pages_.begin());
     }
     return static_cast<int>(SendMessageW(Window(control), CB_GETCURSEL, 0, 0));

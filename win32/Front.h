@@ -78,7 +78,7 @@ private:
     Controls& controls_;
     form::Behaviour behaviour_;
     Hooks hooks_;
-    std::vector<std::string> pages_;  // the pages of Farbpaletten, in order
+    std::vector<std::string_view> pages_;  // the pages of Farbpaletten, in order
     // Set while the behaviour changes a control: the change's notification runs no handler.
     bool quiet_ = false;
     std::string showingError_;

@@ -112,7 +112,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
         return nullptr;
     auto controls = std::make_unique<Controls>();
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controls.get()));
-    const std::vector<form::ControlRow>& rows = form::MainWindowLayout();
+    std::span<const form::ControlRow> rows = form::MainWindowLayout();
     if (!controls->Create(window, rows, GetDpiForWindow(window))) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         DestroyWindow(window);

@@ -28,8 +28,7 @@ constexpr char kCurrent[] = "AnzeigeFarbe";
 
 class Platform {
 public:
-    Platform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls,
-             Front& front);
+    Platform(HWND window, std::span<const form::ControlRow> rows, Controls& controls, Front& front);
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -45,7 +44,7 @@ private:
     void ShowButtonPictures(UINT dpi) const;
 
     HWND window_;
-    const std::vector<form::ControlRow>& rows_;
+    std::span<const form::ControlRow> rows_;
     Controls& controls_;
     Front& front_;
     HWND webButton_;
@@ -62,7 +61,7 @@ private:
 
 Platform* Platform::hooked_ = nullptr;
 
-Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls,
+Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls& controls,
                    Front& front)
     : window_(window),
       rows_(rows),
@@ -84,7 +83,7 @@ Platform::Platform(HWND window, const std::vector<form::ControlRow>& rows, Contr
         });
     drag_ = std::make_unique<SwatchDrag>(
         rows, controls,
-        [this](const std::string& target, const std::string& source, core::TColor colour) {
+        [this](std::string_view target, std::string_view source, core::TColor colour) {
             Run([&] {
                 form::Behaviour& behaviour = front_.Behaviour();
                 if (behaviour.DragOver(target, source))
@@ -221,7 +220,7 @@ LRESULT CALLBACK Platform::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool AttachPlatform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls,
+bool AttachPlatform(HWND window, std::span<const form::ControlRow> rows, Controls& controls,
                     Front& front) {
     if (!controls.Find("JvZoom1"))
         return false;

@@ -17,7 +17,7 @@ class Front;
 // Routes the messages of `window` and of its controls made from `rows` to the pieces, whose
 // results run the handlers of `front`'s behaviour; they end with the window. False when
 // Windows or the memory refuses.
-bool AttachPlatform(HWND window, const std::vector<form::ControlRow>& rows, Controls& controls,
+bool AttachPlatform(HWND window, std::span<const form::ControlRow> rows, Controls& controls,
                     Front& front);
 
 }  // namespace win32

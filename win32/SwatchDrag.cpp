@@ -20,8 +20,7 @@ POINT ScreenPoint(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-SwatchDrag::SwatchDrag(const std::vector<form::ControlRow>& rows, const Controls& controls,
-                       Drop drop)
+SwatchDrag::SwatchDrag(std::span<const form::ControlRow> rows, const Controls& controls, Drop drop)
     : controls_(controls), drop_(std::move(drop)) {
     for (const form::ControlRow& row : rows) {
         if (row.drag == form::Drag::None)

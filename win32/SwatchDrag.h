@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/Layout.h"
@@ -24,10 +24,10 @@ class Controls;
 class SwatchDrag {
 public:
     // target, source (their names in the table) and the colour the source showed.
-    using Drop = std::function<void(const std::string& target, const std::string& source,
-                                    core::TColor colour)>;
+    using Drop =
+        std::function<void(std::string_view target, std::string_view source, core::TColor colour)>;
 
-    SwatchDrag(const std::vector<form::ControlRow>& rows, const Controls& controls, Drop drop);
+    SwatchDrag(std::span<const form::ControlRow> rows, const Controls& controls, Drop drop);
     ~SwatchDrag();
     SwatchDrag(const SwatchDrag&) = delete;
     SwatchDrag& operator=(const SwatchDrag&) = delete;

@@ -57,7 +57,7 @@ void SetTabStop(HWND w, bool stop) {
 
 }  // namespace
 
-SwatchKeys::SwatchKeys(const std::vector<form::ControlRow>& rows, Controls& controls, Front& front)
+SwatchKeys::SwatchKeys(std::span<const form::ControlRow> rows, Controls& controls, Front& front)
     : keys_(rows), controls_(controls), front_(front) {
     for (const auto& [group, members] : keys_.Groups()) {
         for (const form::ControlRow* member : members) {

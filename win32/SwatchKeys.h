@@ -21,7 +21,7 @@ class Front;
 
 class SwatchKeys {
 public:
-    SwatchKeys(const std::vector<form::ControlRow>& rows, Controls& controls, Front& front);
+    SwatchKeys(std::span<const form::ControlRow> rows, Controls& controls, Front& front);
     ~SwatchKeys();
     SwatchKeys(const SwatchKeys&) = delete;
     SwatchKeys& operator=(const SwatchKeys&) = delete;

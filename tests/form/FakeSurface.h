@@ -27,27 +27,28 @@ class FakeSurface : public form::Surface {
 public:
     FakeSurface() {
         using form::Kind;
-        const std::vector<form::ControlRow>& rows = form::MainWindowLayout();
+        const std::span<const form::ControlRow> rows = form::MainWindowLayout();
         for (const form::ControlRow& row : rows) {
+            const std::string name(row.name);
             switch (row.kind) {
                 case Kind::ScrollBar:
-                    bars_[row.name] = {row.value, row.minimum, row.maximum};
+                    bars_[name] = {row.value, row.minimum, row.maximum};
                     break;
                 case Kind::ChannelEdit:
                 case Kind::Edit:
                 case Kind::ReadOnlyEdit:
-                    texts_[row.name] = row.text;
+                    texts_[name] = std::string(row.text);
                     break;
                 case Kind::Shape:
-                    colours_[row.name] = form::InitialColor(row);
+                    colours_[name] = form::InitialColor(row);
                     break;
                 case Kind::ComboBox:
-                    indices_[row.name] = row.value;
-                    counts_[row.name] = static_cast<int>(form::Items(row).size());
+                    indices_[name] = row.value;
+                    counts_[name] = static_cast<int>(form::Items(row).size());
                     break;
                 case Kind::Pages:
-                    indices_[row.name] = 0;
-                    counts_[row.name] = static_cast<int>(
+                    indices_[name] = 0;
+                    counts_[name] = static_cast<int>(
                         std::count_if(rows.begin(), rows.end(), [&row](const form::ControlRow& r) {
                             return r.kind == Kind::Page && r.parent == row.name;
                         }));
@@ -55,7 +56,7 @@ public:
                 default:
                     break;
             }
-            visible_[row.name] = row.visible;
+            visible_[name] = row.visible;
         }
     }
 

@@ -21,7 +21,7 @@ using form::MainWindowLayout;
 
 TEST(SwatchKeysTest, GroupsHoldTheGroupedSwatchesEnteredAtTheirFirst) {
     const form::SwatchKeys keys(MainWindowLayout());
-    std::set<std::string> grouped;
+    std::set<std::string_view> grouped;
     for (const auto& [group, swatches] : keys.Groups()) {
         ASSERT_FALSE(swatches.empty());
         EXPECT_EQ(keys.TabStop(group), swatches.front()->name);

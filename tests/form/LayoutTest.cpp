@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -12,8 +15,29 @@ using form::Drag;
 using form::Kind;
 using form::MainWindowLayout;
 
+// The numbered names and texts are written at compile time into static storage.
+static_assert((form::ShortText() << "x" << 0).view() == "x0");
+static_assert((form::ShortText() << 7 << "-" << 10).view() == "7-10");
+static_assert((form::ShortText() << 2147483647).view() == "2147483647");
+
+TEST(StaticTextTest, NumbersAreWrittenInDecimalAfterTheirPrefix) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {form::Numbered<"Shape", 36>(1), "Shape1"},
+        {form::Numbered<"Shape", 36>(20), "Shape20"},
+        {form::Numbered<"Shape", 36>(36), "Shape36"},
+        {form::Numbered<"Palette ", 4>(4), "Palette 4"},
+    };
+    for (const auto& [made, expected] : cases)
+        EXPECT_EQ(made, expected);
+    // One store: every call gives the same text.
+    const std::string_view name = form::Numbered<"CFarbe", 48>(40);
+    EXPECT_EQ(name, "CFarbe40");
+    EXPECT_EQ(name.data(), (form::Numbered<"CFarbe", 48>(40).data()));
+    EXPECT_THROW((form::Numbered<"CFarbe", 48>(49)), std::out_of_range);
+}
+
 TEST(FormLayoutTest, NamesAreUnique) {
-    std::set<std::string> names;
+    std::set<std::string_view> names;
     for (const ControlRow& row : MainWindowLayout()) {
         EXPECT_FALSE(row.name.empty());
         EXPECT_TRUE(names.insert(row.name).second) << "twice: " << row.name;
@@ -23,7 +47,7 @@ TEST(FormLayoutTest, NamesAreUnique) {
 // A child's place is in its parent's client area: the window, a page of a Pages row, or, for a
 // page, the Pages row's frame. The parent comes first, so it exists when the child is made.
 TEST(FormLayoutTest, EveryParentComesFirstAndContainsItsChildren) {
-    const std::vector<ControlRow>& rows = MainWindowLayout();
+    const std::span<const ControlRow> rows = MainWindowLayout();
     const form::Rect window = {0, 0, form::kClientWidth, form::kClientHeight};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
@@ -97,10 +121,9 @@ TEST(FormLayoutTest, ComboBoxItemsAreTheTextSplitAtBars) {
     const ControlRow* box = form::FindRow(MainWindowLayout(), "ComboBox1");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(form::Items(*box),
-              (std::vector<std::string>{"HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen",
-                                        "TColor-Farbwerte anzeigen"}));
-    EXPECT_EQ(form::Items({.name = "x", .kind = Kind::ComboBox, .text = "a||b"}),
-              (std::vector<std::string>{"a", "", "b"}));
+              (std::vector<std::string_view>{"HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen",
+                                             "TColor-Farbwerte anzeigen"}));
+    EXPECT_EQ(form::Items("a||b"), (std::vector<std::string_view>{"a", "", "b"}));
 }
 
 TEST(FormLayoutTest, DragRules) {
@@ -174,8 +197,8 @@ TEST(FormLayoutTest, OneNotationShowsAtStart) {
 // Tab goes area by area, line by line, left to right; a group of swatches is one stop, where
 // its first swatch comes.
 TEST(FormLayoutTest, ReadingOrderGoesAreaByAreaAndLineByLine) {
-    std::vector<std::string> stops;
-    std::set<std::string> groups;
+    std::vector<std::string_view> stops;
+    std::set<std::string_view> groups;
     for (const ControlRow* row : form::ReadingOrder(MainWindowLayout(), form::TakesFocus)) {
         // Hidden controls are passed over; of the palette pages the first shows.
         const bool hidden = !row->visible || (!row->parent.empty() && row->parent != "Pal1");
@@ -183,7 +206,7 @@ TEST(FormLayoutTest, ReadingOrderGoesAreaByAreaAndLineByLine) {
             continue;
         stops.push_back(row->name);
     }
-    const std::vector<std::string> expected = {
+    const std::vector<std::string_view> expected = {
         "AnzeigeFarbe",    "JvZoom1",         "AnzeigeFarbePal1",
         "FarbePal1",       "FarbePal2",       "FarbePal3",
         "FarbePal4",       "FarbePal5",       "FarbePal6",

@@ -25,14 +25,14 @@ protected:
 
 TEST_F(AccessibilityTest, EveryControlHasAGermanName) {
     for (const ControlRow& row : MainWindowLayout()) {
-        QWidget* w = get(QString::fromStdString(row.name));
+        QWidget* w = get(QtText(row.name));
         ASSERT_NE(w, nullptr);
         // On Linux Qt names a combo box by its current item; the label is its accessible name.
         const QString name = qobject_cast<QComboBox*>(w) ? w->accessibleName()
                                                          : Accessible(w)->text(QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << row.name;
         if (!row.hint.empty()) {
-            EXPECT_EQ(name.toStdString(), row.hint) << row.name;
+            EXPECT_EQ(name, QtText(row.hint)) << row.name;
         }
     }
 }

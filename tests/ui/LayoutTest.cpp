@@ -288,7 +288,7 @@ TEST_F(WindowTest, EveryControlStandsAsDescribed) {
 namespace {
 
 // What FindMainWindowControls says about a window built from `rows`; "" when it finds all.
-std::string FindFailure(const std::vector<ControlRow>& rows) {
+std::string FindFailure(std::span<const ControlRow> rows) {
     QWidget form;
     BuildControls(form, rows, core::DefaultSystemColors());
     try {
@@ -306,7 +306,7 @@ TEST(MainWindowControlsTest, TheTableKnowsWhichControlsTakeTheFocus) {
     QWidget form;
     BuildControls(form, MainWindowLayout(), core::DefaultSystemColors());
     for (const ControlRow& row : MainWindowLayout()) {
-        const QWidget* w = form.findChild<QWidget*>(QString::fromStdString(row.name));
+        const QWidget* w = form.findChild<QWidget*>(QtText(row.name));
         ASSERT_NE(w, nullptr) << row.name;
         EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, form::TakesFocus(row)) << row.name;
     }
@@ -316,11 +316,11 @@ TEST(MainWindowControlsTest, AMissingOrMistypedControlFailsLoudlyByItsName) {
     EXPECT_EQ(FindFailure(MainWindowLayout()), "");
     for (const char* name : {"ScrollBarGruen", "WebButton", "Shape21", "CFarbe48"}) {
         SCOPED_TRACE(name);
-        std::vector<ControlRow> rows = MainWindowLayout();
+        std::vector<ControlRow> rows(MainWindowLayout().begin(), MainWindowLayout().end());
         std::erase_if(rows, [name](const ControlRow& r) { return r.name == name; });
         EXPECT_NE(FindFailure(rows).find(name), std::string::npos) << FindFailure(rows);
     }
-    std::vector<ControlRow> rows = MainWindowLayout();
+    std::vector<ControlRow> rows(MainWindowLayout().begin(), MainWindowLayout().end());
     for (ControlRow& r : rows) {
         if (r.name == "Shape23")
             r.kind = Kind::Edit;
