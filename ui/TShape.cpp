@@ -40,9 +40,10 @@ bool ReadSwatchMimeData(const QMimeData* data, core::TColor& c, QString& source)
     return true;
 }
 
-TShape::TShape(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+// Not marked as painting all its pixels (though it does): Qt cuts the area of each such child
+// out of what its siblings below still have to paint, and with dozens of swatches side by side
+// those ever finer regions took a third of a megabyte at the first paint.
+TShape::TShape(QWidget* parent) : QWidget(parent) {}
 
 void TShape::setBrushColor(core::TColor c) {
     if (c == brush_)
