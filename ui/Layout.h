@@ -13,6 +13,7 @@
 #include "form/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/TShape.h"
+#include "ui/Text.h"
 
 class QComboBox;
 class QLineEdit;
@@ -30,11 +31,6 @@ using form::Kind;
 using form::MainWindowLayout;
 using form::StartsDrags;
 using form::TakesDrops;
-
-// A text of the control table (UTF-8) as a QString.
-inline QString QtText(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The widget property holding a control's Drag value.
 inline constexpr char kDragProperty[] = "tintaloDrag";

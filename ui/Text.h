@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-inline QString Q(std::string_view utf8) {
+// A UTF-8 text (of the control table or the behaviour) as a QString.
+inline QString QtText(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
