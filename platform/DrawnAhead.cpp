@@ -12,8 +12,8 @@ DrawnAhead LoadDrawnAhead(const QString& name) {
     const QResource resource(QStringLiteral(":/pictures/%1.raw").arg(name));
     if (!resource.isValid())
         return {};
-    // Mostly stored compressed (most pixels of a picture are its background). The image uses
-    // the bytes in place and keeps them for as long as it or a copy of it lives.
+    // Stored uncompressed: the bytes are the program file's own, used in place. The image
+    // keeps this handle to them for as long as it or a copy of it lives.
     auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
     const char* const data = bytes->constData();
     const char* const end =
@@ -34,7 +34,7 @@ DrawnAhead LoadDrawnAhead(const QString& name) {
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
         return {};
     }
-    // Stored uncompressed, the pixels may lie unaligned in the program file.
+    // The header's padding keeps the pixels aligned, unless the resource itself is not.
     if (reinterpret_cast<quintptr>(pixels) % 4 != 0) {
         bytes = std::make_unique<QByteArray>(pixels, rowBytes * height);
         pixels = bytes->constData();

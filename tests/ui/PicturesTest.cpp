@@ -9,8 +9,10 @@
 //   TINTALO_WRITE_PICTURES=data/pictures build/test/tests/ui/ui_tests
 //       --gtest_filter='*PicturesTest*'
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <functional>
 #include <vector>
 
@@ -192,5 +194,23 @@ TEST_P(PicturesTest, ChangedControlsDrawThemselves) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PicturesTest,
                          testing::Values(RatioCase{"One", 1.0}, RatioCase{"Two", 2.0}), CaseName{});
+
+// Every picture drawn ahead is shown from the program's own bytes: not decompressed or copied
+// onto the heap first.
+TEST(DrawnAheadTest, ShownInPlace) {
+    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        const QResource resource(QStringLiteral(":/pictures/") + file);
+        ASSERT_TRUE(resource.isValid()) << file.toStdString();
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << file.toStdString();
+        const QImage image = platform::LoadDrawnAhead(QFileInfo(file).completeBaseName()).image;
+        ASSERT_FALSE(image.isNull()) << file.toStdString();
+        const auto* begin = resource.data();
+        const auto* bits = image.constBits();
+        EXPECT_TRUE(bits > begin && bits + image.sizeInBytes() <= begin + resource.size())
+            << file.toStdString();
+    }
+}
 
 }  // namespace
