@@ -17,8 +17,7 @@ public:
 
     // Read when asked: the interface may be made before the layout sets the role.
     QAccessible::Role role() const override {
-        const QVariant role = widget()->property(kAccessibleRoleProperty);
-        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Client;
+        return traits() ? traits()->role : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override {
@@ -81,7 +80,10 @@ public:
 
 private:
     const TShape* swatch() const { return qobject_cast<const TShape*>(widget()); }
-    bool grouped() const { return widget()->property(kFocusGroupProperty).isValid(); }
+    const AccessibleTraits* traits() const {
+        return dynamic_cast<const AccessibleTraits*>(widget());
+    }
+    bool grouped() const { return traits() && traits()->grouped; }
     QString code() const { return swatch() ? swatch()->htmlCode() : QString(); }
 };
 

@@ -169,9 +169,9 @@ void TForm1::Connect() {
 
     UseScreen(nullptr);
     // Drops arrive as events on their targets.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->acceptDrops() && w->property(kDragProperty).isValid())
-            w->installEventFilter(this);
+    for (const auto& [name, control] : controls_) {
+        if (control->acceptDrops())
+            control->installEventFilter(this);
     }
 }
 

@@ -24,9 +24,6 @@ namespace ui {
 
 class FocusRing;
 
-// The widget property naming the focus group of a swatch.
-inline constexpr char kFocusGroupProperty[] = "tintaloFocusGroup";
-
 // Presses a button of ours as a click does: TImage::clicked, or TShape::mouseDown(left).
 void Press(QWidget* button);
 

@@ -355,11 +355,14 @@ std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> r
     ui::InstallAccessibility();
     std::vector<QWidget*> controls;
     controls.reserve(rows.size());
+    const ControlRow* parentRow = nullptr;  // of the row before: rows of a parent follow it
     for (const ControlRow& row : rows) {
         // A parent comes before its children in the table.
-        QWidget* parent = &form;
-        if (const ControlRow* p = row.parent.empty() ? nullptr : form::FindRow(rows, row.parent))
-            parent = controls.at(static_cast<std::size_t>(p - rows.data()));
+        if (row.parent.empty())
+            parentRow = nullptr;
+        else if (!parentRow || parentRow->name != row.parent)
+            parentRow = form::FindRow(rows.first(controls.size()), row.parent);
+        QWidget* parent = parentRow ? controls.at(std::size_t(parentRow - rows.data())) : &form;
         QWidget* control = MakeControl(row, parent, sys);
         controls.push_back(control);
         control->setObjectName(QtText(row.name));
@@ -371,14 +374,14 @@ std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> r
             control->setToolTip(QtText(row.hint));
         control->setAccessibleName(QtText(form::AccessibleName(row)));
         const std::optional<QAccessible::Role> role = OwnRole(row);
-        if (role)
-            control->setProperty(ui::kAccessibleRoleProperty, static_cast<int>(*role));
+        if (auto* traits = role ? dynamic_cast<ui::AccessibleTraits*>(control) : nullptr) {
+            traits->role = *role;
+            traits->grouped = !row.group.empty();
+        }
         // Swatches of a group and the picture buttons are tab stops too; the keyboard handling
         // then leaves one stop per group.
-        if (!row.group.empty()) {
-            control->setProperty(ui::kFocusGroupProperty, QtText(row.group));
+        if (!row.group.empty())
             control->setFocusPolicy(Qt::TabFocus);
-        }
         if (role == QAccessible::Button)
             control->setFocusPolicy(Qt::TabFocus);
         if (row.cursor != form::Cursor::Arrow)
@@ -387,12 +390,8 @@ std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> r
             new SelectionWithFocusOnly(edit);
         // Only the swatch drop targets take drops (Qt's edits would take dropped text).
         control->setAcceptDrops(TakesDrops(row.drag));
-        if (row.drag != Drag::None) {
-            control->setProperty(kDragProperty, static_cast<int>(row.drag));
-            if (auto* shape = qobject_cast<TShape*>(control)) {
-                shape->setDragSource(StartsDrags(row.drag));
-            }
-        }
+        if (auto* shape = row.drag != Drag::None ? qobject_cast<TShape*>(control) : nullptr)
+            shape->setDragSource(StartsDrags(row.drag));
     }
     ChainInReadingOrder(rows, controls);
     return controls;

@@ -32,9 +32,6 @@ using form::MainWindowLayout;
 using form::StartsDrags;
 using form::TakesDrops;
 
-// The widget property holding a control's Drag value.
-inline constexpr char kDragProperty[] = "tintaloDrag";
-
 // Creates the controls of `rows` as children of `form` (or of the row named as parent),
 // painting swatches through `sys`, and chains those that take the keyboard focus in the
 // window's reading order: area by area, top to bottom and left to right. Gives the control of

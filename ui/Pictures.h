@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/DrawnAhead.h"
+#include "ui/Accessibility.h"
 
 // The picture drawn ahead (platform/DrawnAhead.h) of one control: NAME@Rx for its object name
 // NAME and the screen's pixel ratio R, shown while it has the control's size and was drawn in
@@ -38,7 +39,7 @@ private:
 
 // A picture control: paints itself with a drawing function (or with its picture drawn ahead,
 // until the drawing is replaced); a left click emits clicked().
-class TImage : public QWidget {
+class TImage : public QWidget, public ui::AccessibleTraits {
     Q_OBJECT
 public:
     using Drawing = std::function<void(QPainter& painter, const QWidget& image)>;

@@ -19,10 +19,11 @@
 #include <optional>
 
 #include "platform/Screen.h"
+#include "ui/Accessibility.h"
 
 class QPainter;
 
-class TJvZoom : public QWidget {
+class TJvZoom : public QWidget, public ui::AccessibleTraits {
     Q_OBJECT
     Q_PROPERTY(bool Active READ active WRITE setActive)
     Q_PROPERTY(bool CacheOnDeactivate READ cacheOnDeactivate WRITE setCacheOnDeactivate)

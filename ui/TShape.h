@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/Color.h"
+#include "ui/Accessibility.h"
 
 class QMimeData;
 
@@ -17,7 +18,7 @@ QMimeData* SwatchMimeData(core::TColor c, const QString& source, const core::Sys
 // The colour value and source name of swatch data; false for anything else.
 bool ReadSwatchMimeData(const QMimeData* data, core::TColor& c, QString& source);
 
-class TShape : public QWidget {
+class TShape : public QWidget, public ui::AccessibleTraits {
     Q_OBJECT
 public:
     // Solid: a one-pixel black outline on the bounds; InsideFrame: the same, drawn inside;
