@@ -35,7 +35,7 @@ const QString kLookText = QStringLiteral("Look");
 
 }  // namespace
 
-bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
+bool AheadPicture::paint(QPainter& painter, const QWidget& control, const QString& state) {
     shown_ = false;
     if (drawing_ || dropped_)
         return false;
@@ -50,7 +50,7 @@ bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
         }
     }
     if (picture_.image.isNull() || picture_.image.size() != control.size() * ratio ||
-        picture_.look != LookKey(control)) {
+        picture_.look != LookKey(control) + state) {
         return false;
     }
     painter.drawImage(QPointF(0, 0), picture_.image);
@@ -58,7 +58,7 @@ bool AheadPicture::paint(QPainter& painter, const QWidget& control) {
     return true;
 }
 
-QImage AheadPicture::drawn(QWidget& control, qreal ratio) {
+QImage AheadPicture::drawn(QWidget& control, qreal ratio, const QString& state) {
     // Drawn where the control stands in its window: gradients come out a little differently
     // at other places.
     const QPoint at = control.mapTo(control.window(), QPoint(0, 0));
@@ -71,7 +71,7 @@ QImage AheadPicture::drawn(QWidget& control, qreal ratio) {
     drawing_ = false;
     QImage picture = image.copy(QRect(at * ratio, control.size() * ratio));
     picture.setDevicePixelRatio(ratio);
-    picture.setText(kLookText, LookKey(control));
+    picture.setText(kLookText, LookKey(control) + state);
     return picture;
 }
 

@@ -15,19 +15,20 @@
 
 // The picture drawn ahead (platform/DrawnAhead.h) of one control: NAME@Rx for its object name
 // NAME and the screen's pixel ratio R, shown while it has the control's size and was drawn in
-// the control's colours and font; otherwise the control draws itself. The pictures test
-// (tests/ui/PicturesTest.cpp) writes the pictures into data/pictures with drawn().
+// the control's colours and font, and in the same `state` (what else the control's pixels
+// depend on, in the control's own words); otherwise the control draws itself. The pictures
+// test (tests/ui/PicturesTest.cpp) writes the pictures into data/pictures with drawn().
 class AheadPicture {
 public:
     // Paints the picture and returns true where one fits.
-    bool paint(QPainter& painter, const QWidget& control);
+    bool paint(QPainter& painter, const QWidget& control, const QString& state = {});
     // Whether the last paint showed the picture.
     bool shown() const { return shown_; }
     // From now on the control always draws itself (its drawing changed).
     void drop() { dropped_ = true; }
     // The control drawing itself on the window's background, where it stands in its window,
     // at the pixel ratio; it carries the colours and font it was drawn with (text "Look").
-    QImage drawn(QWidget& control, qreal ratio);
+    QImage drawn(QWidget& control, qreal ratio, const QString& state = {});
 
 private:
     platform::DrawnAhead picture_;

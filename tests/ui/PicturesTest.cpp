@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <functional>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "tests/core/CaseName.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/Pictures.h"
+#include "ui/TColorBox.h"
 
 namespace {
 
@@ -79,6 +83,7 @@ protected:
         ASSERT_EQ(images.size(), 13) << "twelve titles and the web button";
         label = dynamic_cast<TLabel*>(get<QLabel>("Label2"));
         ASSERT_TRUE(label);
+        box = get<TColorBox>(QStringLiteral("ColorBox1"));
     }
 
     // The window painted at the ratio, cut into its pictures where they stand, and the
@@ -90,6 +95,7 @@ protected:
         Pictures pictures;
         QList<const QWidget*> controls(images.begin(), images.end());
         controls.append(label);
+        controls.append(box);
         for (const QWidget* control : controls) {
             const QRect device(control->mapTo(form.get(), QPoint()) * ratio,
                                control->size() * ratio);
@@ -113,6 +119,7 @@ protected:
         for (TImage* image : images)
             pictures.push_back({ImageFile(image->objectName(), ratio), image->drawn(ratio)});
         pictures.push_back({ImageFile(label->objectName(), ratio), label->drawn(ratio)});
+        pictures.push_back({ImageFile(box->objectName(), ratio), box->drawn(ratio)});
         for (const ButtonPicture picture : kButtonPictures) {
             pictures.push_back({ImageFile(ButtonIconName(picture), ratio),
                                 DrawButtonIcon(picture, qRound(16 * ratio))});
@@ -126,7 +133,23 @@ protected:
 
     QList<TImage*> images;
     TLabel* label = nullptr;
+    TColorBox* box = nullptr;
 };
+
+// Whether a control showed its picture drawn ahead when last painted, and how it draws itself.
+struct Ahead {
+    bool shown;
+    QImage drawn;
+};
+
+Ahead AheadOf(QWidget& control, qreal ratio) {
+    if (auto* image = dynamic_cast<TImage*>(&control))
+        return {image->showsDrawnAhead(), image->drawn(ratio)};
+    if (auto* label = dynamic_cast<TLabel*>(&control))
+        return {label->showsDrawnAhead(), label->drawn(ratio)};
+    auto& box = dynamic_cast<TColorBox&>(control);
+    return {box.showsDrawnAhead(), box.drawn(ratio)};
+}
 
 TEST_P(PicturesTest, ShownLikeTheReferences) {
     ExpectLikeTheReferences(Shown(GetParam().ratio));
@@ -134,6 +157,7 @@ TEST_P(PicturesTest, ShownLikeTheReferences) {
     for (const TImage* image : images)
         EXPECT_TRUE(image->showsDrawnAhead()) << image->objectName().toStdString();
     EXPECT_TRUE(label->showsDrawnAhead());
+    EXPECT_TRUE(box->showsDrawnAhead());
     for (const ButtonPicture picture : kButtonPictures) {
         const QString name = ButtonIconName(picture) + QStringLiteral("@%1x").arg(GetParam().ratio);
         EXPECT_FALSE(platform::LoadDrawnAhead(name).image.isNull()) << name.toStdString();
@@ -172,6 +196,11 @@ TEST_P(PicturesTest, ChangedControlsDrawThemselves) {
          [](QWidget& w) {
              dynamic_cast<TImage&>(w).setDrawing(TitleDrawing(QStringLiteral("Kanäle")));
          }},
+        {"another entry", "ColorBox1",
+         [](QWidget& w) { dynamic_cast<TColorBox&>(w).setCurrentIndex(3); }},
+        {"another swatch", "ColorBox1",
+         [](QWidget& w) { dynamic_cast<TColorBox&>(w).setNoneColorColor(core::clWhite); }},
+        {"focused", "ColorBox1", [](QWidget& w) { w.setFocus(Qt::TabFocusReason); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -181,15 +210,27 @@ TEST_P(PicturesTest, ChangedControlsDrawThemselves) {
         shown.setDevicePixelRatio(ratio);
         shown.fill(control->palette().color(QPalette::Window));
         control->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-        if (auto* image = dynamic_cast<TImage*>(control)) {
-            EXPECT_FALSE(image->showsDrawnAhead());
-            EXPECT_EQ(Comparable(shown), Comparable(image->drawn(ratio)));
-        } else {
-            auto& label = dynamic_cast<TLabel&>(*control);
-            EXPECT_FALSE(label.showsDrawnAhead());
-            EXPECT_EQ(Comparable(shown), Comparable(label.drawn(ratio)));
-        }
+        const Ahead ahead = AheadOf(*control, ratio);
+        EXPECT_FALSE(ahead.shown);
+        EXPECT_EQ(Comparable(shown), Comparable(ahead.drawn));
     }
+}
+
+// The colour box's picture serves a window not yet activated (at start) as well as an active
+// one: in the same colours, the style draws the box alike in both.
+TEST_P(PicturesTest, TheColourBoxLooksAlikeInActiveAndInactiveWindows) {
+    const auto draw = [this](bool active) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.state.setFlag(QStyle::State_Active, active);
+        QImage image(box->size() * GetParam().ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(GetParam().ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        box->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, box);
+        return image;
+    };
+    EXPECT_EQ(draw(true), draw(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PicturesTest,
