@@ -9,10 +9,24 @@
 
 namespace {
 
+// The font as far as it shapes the pixels, in whole numbers: QFont::key() would write its
+// point size as a decimal, which brings the library that formats decimals into the start.
+QString FontKey(const QFont& font) {
+    QString key = font.family();
+    for (const int value :
+         {font.pixelSize(), font.pointSize(), int(font.weight()), int(font.style()), font.stretch(),
+          int(font.capitalization()), int(font.styleStrategy()), int(font.hintingPreference()),
+          int(font.underline()), int(font.overline()), int(font.strikeOut()), int(font.kerning()),
+          qRound(font.letterSpacing() * 64), qRound(font.wordSpacing() * 64)}) {
+        key += QLatin1Char(',') + QString::number(value);
+    }
+    return key;
+}
+
 // What a picture's pixels depend on besides its drawing: the window background, the title
 // colours, the font and whether the control is enabled.
 QString LookKey(const QWidget& widget) {
-    QString key = widget.font().key();
+    QString key = FontKey(widget.font());
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Mid})
         key += QLatin1Char(' ') + widget.palette().color(role).name(QColor::HexArgb);
     if (!widget.isEnabled())
