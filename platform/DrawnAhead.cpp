@@ -20,17 +20,19 @@ DrawnAhead LoadDrawnAhead(const QString& name) {
         static_cast<const char*>(std::memchr(data, '\n', size_t(bytes->size())));
     if (!end)
         return {};
-    // "WIDTH HEIGHT FORMAT LOOK"
+    // "WIDTH HEIGHT FORMAT SHOWN LOOK"
     const QByteArray header(data, end - data);
     const QList<QByteArray> fields = header.split(' ');
-    if (fields.size() < 4)
+    if (fields.size() < 5)
         return {};
     const int width = fields[0].toInt();
     const int height = fields[1].toInt();
     const auto format = QImage::Format(fields[2].toInt());
+    const int shown = fields[3].toInt();
     const char* pixels = end + 1;
     const qsizetype rowBytes = qsizetype(width) * 4;
-    if (width <= 0 || height <= 0 || rowBytes * height != data + bytes->size() - pixels ||
+    if (width <= 0 || height <= 0 || shown < width ||
+        rowBytes * height != data + bytes->size() - pixels ||
         (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
         return {};
     }
@@ -40,8 +42,10 @@ DrawnAhead LoadDrawnAhead(const QString& name) {
         pixels = bytes->constData();
     }
     DrawnAhead picture;
+    picture.width = shown;
     picture.look = QString::fromUtf8(
-        header.mid(fields[0].size() + fields[1].size() + fields[2].size() + 3).trimmed());
+        header.mid(fields[0].size() + fields[1].size() + fields[2].size() + fields[3].size() + 4)
+            .trimmed());
     picture.image = QImage(
         reinterpret_cast<const uchar*>(pixels), width, height, rowBytes, format,
         [](void* owner) { delete static_cast<QByteArray*>(owner); }, bytes.get());

@@ -9,8 +9,9 @@
 namespace platform {
 
 struct DrawnAhead {
-    QImage image;  // null: no such picture
-    QString look;  // what its pixels depend on besides the drawing, as written when drawn
+    QImage image;   // null: no such picture
+    int width = 0;  // as shown: the image's last column repeats up to this width
+    QString look;   // what its pixels depend on besides the drawing, as written when drawn
 };
 
 DrawnAhead LoadDrawnAhead(const QString& name);

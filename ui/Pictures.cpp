@@ -63,11 +63,18 @@ bool AheadPicture::paint(QPainter& painter, const QWidget& control, const QStrin
             picture_.image.setDevicePixelRatio(ratio);
         }
     }
-    if (picture_.image.isNull() || picture_.image.size() != control.size() * ratio ||
+    const QImage& image = picture_.image;
+    if (image.isNull() || QSize(picture_.width, image.height()) != control.size() * ratio ||
         picture_.look != LookKey(control) + state) {
         return false;
     }
-    painter.drawImage(QPointF(0, 0), picture_.image);
+    painter.drawImage(QPointF(0, 0), image);
+    if (image.width() < picture_.width) {
+        // The rest repeats the last column, stretched from it pixel for pixel.
+        painter.drawImage(QRectF(image.width() / ratio, 0, (picture_.width - image.width()) / ratio,
+                                 image.height() / ratio),
+                          image, QRectF(image.width() - 1, 0, 1, image.height()));
+    }
     shown_ = true;
     return true;
 }
