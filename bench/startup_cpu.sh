@@ -56,6 +56,7 @@ for round in $(seq "$rounds"); do
         after=$(awk '{print $1}' "/proc/$xvfb/schedstat")
         pkill -TERM -P "$perf" 2>/dev/null || true
         wait "$perf" 2>/dev/null || true
+        sleep 0.5  # the X server's clean-up after the program, outside the next one's count
         echo "$(((after - before) / 1000)),,xserver-us" >"$TMP/$i.$round.x"
     done
 done

@@ -49,24 +49,30 @@ std::unique_ptr<XcbScreen> XcbScreen::FromApplication() {
         return nullptr;
     // Qt connects to the screen that DISPLAY names. The reads go through a connection of
     // their own: on Qt's connection Qt's event thread reads every reply and then wakes the
-    // main thread waiting for it, two wake-ups per read instead of one.
+    // main thread waiting for it, two wake-ups per read instead of one. It is opened at the
+    // first read, so that the window's first paint does not wait for a second connection.
     int screen = 0;
-    xcb_connection_t* own = xcb_connect(nullptr, &screen);
-    std::unique_ptr<XcbScreen> result;
-    if (xcb_connection_has_error(own)) {
-        xcb_disconnect(own);
-        char* host = nullptr;
-        int display = 0;
-        if (!xcb_parse_display(nullptr, &host, &display, &screen))
-            screen = 0;
-        std::free(host);
-        result = std::make_unique<XcbScreen>(x11->connection(), screen);
-    } else {
-        result = std::make_unique<XcbScreen>(own, screen);
-        result->own_ = own;
-    }
+    char* host = nullptr;
+    int display = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
+        screen = 0;
+    std::free(host);
+    auto result = std::make_unique<XcbScreen>(x11->connection(), screen);
+    result->ownWanted_ = true;
     QCoreApplication::instance()->installNativeEventFilter(result.get());
     return result;
+}
+
+void XcbScreen::OpenOwnConnection() {
+    if (!std::exchange(ownWanted_, false))
+        return;
+    int screen = 0;
+    xcb_connection_t* own = xcb_connect(nullptr, &screen);
+    if (xcb_connection_has_error(own)) {
+        xcb_disconnect(own);  // the reads keep to Qt's connection
+        return;
+    }
+    connection_ = own_ = own;
 }
 
 XcbScreen::~XcbScreen() {
@@ -97,17 +103,22 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
     layout_.blueMask = visual->blue_mask;
     layout_.bigEndian = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     root_ = screen->root;
+    // Both questions asked before either answer is awaited: one round trip.
     static constexpr char kInput[] = "XInputExtension";
-    XcbPtr<xcb_query_extension_reply_t> input(xcb_query_extension_reply(
-        connection_, xcb_query_extension(connection_, sizeof kInput - 1, kInput), nullptr));
-    if (input && input->present)
-        inputOpcode_ = input->major_opcode;
+    const xcb_query_extension_cookie_t inputCookie =
+        xcb_query_extension(connection_, sizeof kInput - 1, kInput);
     // XWayland names itself by an extension: its root window shows none of the Wayland
     // windows (reading it gives black), while an X server started from a Wayland session
     // (nested, or a remote desktop's) is read like any other.
     static constexpr char kXWayland[] = "XWAYLAND";
-    XcbPtr<xcb_query_extension_reply_t> xwayland(xcb_query_extension_reply(
-        connection_, xcb_query_extension(connection_, sizeof kXWayland - 1, kXWayland), nullptr));
+    const xcb_query_extension_cookie_t xwaylandCookie =
+        xcb_query_extension(connection_, sizeof kXWayland - 1, kXWayland);
+    XcbPtr<xcb_query_extension_reply_t> input(
+        xcb_query_extension_reply(connection_, inputCookie, nullptr));
+    if (input && input->present)
+        inputOpcode_ = input->major_opcode;
+    XcbPtr<xcb_query_extension_reply_t> xwayland(
+        xcb_query_extension_reply(connection_, xwaylandCookie, nullptr));
     xwayland_ = xwayland && xwayland->present;
     // A layout that decodes a pixel decodes them all.
     const std::uint8_t probe[4] = {};
@@ -121,6 +132,7 @@ bool XcbScreen::CanRead() const {
 QPoint XcbScreen::CursorPos() {
     if (!usable_)
         return lastCursor_;
+    OpenOwnConnection();
     XcbPtr<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
     // On another X screen of the same server the coordinates mean nothing here.
@@ -132,6 +144,7 @@ QPoint XcbScreen::CursorPos() {
 void XcbScreen::SetCursorPos(QPoint p) {
     if (!usable_)
         return;
+    OpenOwnConnection();
     xcb_warp_pointer(connection_, XCB_WINDOW_NONE, root_, 0, 0, 0, 0,
                      static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y()));
     xcb_flush(connection_);
@@ -221,6 +234,7 @@ ScreenArea XcbScreen::Area(QPoint centre, QSize size) {
 
 void XcbScreen::RequestArea(QPoint centre, QSize size) {
     DropRequest();
+    OpenOwnConnection();
     areaRequest_ = SendImageRequest(AreaRect(centre, size));
     areaRequest_.centre = centre;
     // Sent now, so that the X server answers while the program sleeps.
@@ -271,6 +285,7 @@ bool XcbScreen::ReceiveImage(const ImageRequest& request, QImage& into) {
 }
 
 bool XcbScreen::ReadRect(QRect rect, QImage& into) {
+    OpenOwnConnection();
     return ReceiveImage(SendImageRequest(rect), into);
 }
 

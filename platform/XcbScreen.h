@@ -28,8 +28,8 @@ QImage DecodeZPixmap(const std::uint8_t* data, int length, QSize size, const Pix
 class XcbScreen : public Screen, public QAbstractNativeEventFilter {
 public:
     // The screen of the running QGuiApplication's X display, read through a connection of
-    // its own (Qt's if that fails), watching the application's pointer events; null when Qt
-    // runs on another platform.
+    // its own opened at the first read (Qt's if that fails), watching the application's
+    // pointer events; null when Qt runs on another platform.
     static std::unique_ptr<XcbScreen> FromApplication();
 
     // Reads the root window of X screen `screenNumber` through `connection`, which stays
@@ -71,9 +71,13 @@ private:
     bool ReadRect(QRect rect, QImage& into);
     QRect AreaRect(QPoint centre, QSize size) const;
     QRect RootRect() const;
+    // Moves the reads to a connection of their own, the first time FromApplication's screen
+    // reads.
+    void OpenOwnConnection();
 
     xcb_connection_t* connection_;
-    xcb_connection_t* own_ = nullptr;  // made by FromApplication, closed with this
+    xcb_connection_t* own_ = nullptr;  // opened for FromApplication's reads, closed with this
+    bool ownWanted_ = false;           // FromApplication's, until its first read
     std::uint32_t root_ = 0;
     bool usable_ = false;
     bool xwayland_ = false;
