@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The first start without a settings file shows the documented state and maps no Wayland
 # library; colours dropped on palette swatches and saved come back at the next start; the
-# close box ends the process with status 0. With TINTALO_SCREENSHOT set, saves the picture of the first start there.
+# close box ends the process with status 0; started by a launcher with a startup id, the program
+# tells the launcher when its window shows. With TINTALO_SCREENSHOT set, saves the picture of the
+# first start there.
 #
-#   test_startup.sh path/to/tintalo path/to/wm_delete_window
+#   test_startup.sh path/to/tintalo path/to/wm_delete_window path/to/startup_messages
 source "$(dirname "$0")/lib.sh"
-CLOSE_EXE=${2:?usage: test_startup.sh path/to/tintalo path/to/wm_delete_window}
+usage="usage: test_startup.sh path/to/tintalo path/to/wm_delete_window path/to/startup_messages"
+CLOSE_EXE=${2:?$usage}
+MESSAGES_EXE=${3:?$usage}
 
 SAVE=(278 403)  # centre of Button1 "Speichern" (236,393 85x21)
 # Centres of the palette swatches on a page: columns left 1, 36, .. 176, rows top 2 and 27,
@@ -71,8 +75,16 @@ grep -qx 'CFarbe1=13395507' "$APP_DIR/tintalo.ini" || fail "CFarbe1 not saved as
 grep -qx 'CFarbe12=3381708' "$APP_DIR/tintalo.ini" || fail "CFarbe12 not saved as #CC9933"
 close_box
 
-# Second start: the saved palette, everything else as at the first start.
-run_app
+# Second start, as a launcher starts it, with a startup id: the saved palette, everything else
+# as at the first start, and the launcher told that the window is there.
+"$MESSAGES_EXE" >"$E2E_TMP/messages" &
+E2E_PIDS+=($!)
+for _ in $(seq 100); do grep -q ready "$E2E_TMP/messages" && break; sleep 0.05; done
+STARTUP_ID="tintalo-e2e-$$_TIME0"
+DESKTOP_STARTUP_ID=$STARTUP_ID run_app
+for _ in $(seq 40); do grep -q "^remove:" "$E2E_TMP/messages" && break; sleep 0.05; done
+grep -qxF "remove: ID=$STARTUP_ID" "$E2E_TMP/messages" ||
+    fail "the launcher was not told that the window shows; messages: $(cat "$E2E_TMP/messages")"
 xdotool mousemove 0 0
 sleep 0.3
 SHOT="$E2E_TMP/second.png"
