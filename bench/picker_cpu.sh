@@ -16,22 +16,8 @@ set -euo pipefail
 EXE=${1:?usage: picker_cpu.sh path/to/program [seconds] [moves_per_second]}
 SECONDS_PER_PHASE=${2:-5}
 RATE=${3:-100}
-TMP=$(mktemp -d)
-PIDS=()
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$TMP/display" 2>/dev/null &
-XVFB_PID=$!
-PIDS+=($XVFB_PID)
-for _ in $(seq 200); do [ -s "$TMP/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$TMP/display")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 1280x1024x24
 # BACKGROUND=stripes (default): stripes two pixels wide, so the colour under the pointer
 # changes with almost every move and the swatch repaints each time, the costly case.
 # BACKGROUND=plain: one colour, the swatch repaints once.

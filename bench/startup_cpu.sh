@@ -26,34 +26,22 @@ for arg in "$@"; do
 done
 programs+=("$current")
 
-TMP=$(mktemp -d)
-PIDS=()
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$TMP/display" 2>/dev/null &
-xvfb=$!
-PIDS+=($xvfb)
-for _ in $(seq 200); do [ -s "$TMP/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$TMP/display")" QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
+export NO_AT_BRIDGE=1
+unset DBUS_SESSION_BUS_ADDRESS
 xdotool mousemove 1919 1079
 
 for round in $(seq "$rounds"); do
     for i in "${!programs[@]}"; do
         IFS=$'\x1f' read -r -a cmd <<<"${programs[$i]}"
         home=$(mktemp -d "$TMP/home.XXXXXX")
-        before=$(awk '{print $1}' "/proc/$xvfb/schedstat")
+        before=$(awk '{print $1}' "/proc/$XVFB_PID/schedstat")
         HOME=$home perf stat -x, -e task-clock,page-faults,context-switches \
             -o "$TMP/$i.$round" -- "${cmd[@]}" >/dev/null 2>&1 &
         perf=$!
         sleep 1.5
-        after=$(awk '{print $1}' "/proc/$xvfb/schedstat")
+        after=$(awk '{print $1}' "/proc/$XVFB_PID/schedstat")
         pkill -TERM -P "$perf" 2>/dev/null || true
         wait "$perf" 2>/dev/null || true
         sleep 0.5  # the X server's clean-up after the program, outside the next one's count

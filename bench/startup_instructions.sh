@@ -17,21 +17,10 @@ fi
 [ $# -ge 2 ] || { sed -n '2,10p' "$0" >&2; exit 2; }
 out=${out:-$(mktemp -d)}
 mkdir -p "$out"
-TMP=$(mktemp -d)
-PIDS=()
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$TMP/display" 2>/dev/null &
-PIDS+=($!)
-for _ in $(seq 200); do [ -s "$TMP/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$TMP/display")" QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 HOME=$TMP
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
+export NO_AT_BRIDGE=1 HOME=$TMP
+unset DBUS_SESSION_BUS_ADDRESS
 xdotool mousemove 1919 1079
 
 printf '%-30s %14s %8s\n' program instructions threads

@@ -23,21 +23,10 @@ for exe in "$@"; do
     files+=("$(readlink -f "$exe")")
 done
 
-TMP=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$TMP/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$TMP/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$TMP/display")" QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 HOME=$TMP
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
+export NO_AT_BRIDGE=1 HOME=$TMP
+unset DBUS_SESSION_BUS_ADDRESS
 xdotool mousemove 1919 1079
 
 for file in "${files[@]}"; do dd if="$file" iflag=nocache count=0 status=none; done
@@ -45,6 +34,7 @@ for _ in $(seq "$rounds"); do
     for i in "${!files[@]}"; do
         "${files[$i]}" >/dev/null 2>&1 &
         app=$!
+        PIDS+=($app)
         win=""
         for _ in $(seq 400); do
             win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)
@@ -61,7 +51,6 @@ for _ in $(seq "$rounds"); do
         awk '/^VmHWM:/ { print " " $2 }' "/proc/$app/status" >>"$TMP/rows"
         kill "$app"
         wait "$app" 2>/dev/null || true
-        app=""
     done
 done
 

@@ -66,8 +66,8 @@ std::unique_ptr<XcbScreen> XcbScreen::FromApplication() {
 void XcbScreen::OpenOwnConnection() {
     if (!std::exchange(ownWanted_, false))
         return;
-    int screen = 0;
-    xcb_connection_t* own = xcb_connect(nullptr, &screen);
+    // The same display as Qt's, so the screen number stays the one FromApplication found.
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(own)) {
         xcb_disconnect(own);  // the reads keep to Qt's connection
         return;
