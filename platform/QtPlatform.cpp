@@ -75,12 +75,17 @@ PlatformChoice ChoosePlatform(const PlatformEnvironment& env) {
             true};
 }
 
+bool ChoiceNeedsWaylandPlugin(const QByteArray& qpaPlatform, bool waylandDisplay) {
+    return qpaPlatform.trimmed().isEmpty() ? waylandDisplay : qpaPlatform.contains("wayland");
+}
+
 bool PreparePlatform() {
     PlatformEnvironment env;
     env.qpaPlatform = qgetenv("QT_QPA_PLATFORM");
     env.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     env.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
-    env.waylandPlugin = WaylandPluginInstalled();
+    env.waylandPlugin =
+        ChoiceNeedsWaylandPlugin(env.qpaPlatform, env.waylandDisplay) && WaylandPluginInstalled();
     const PlatformChoice choice = ChoosePlatform(env);
     if (!choice.message.isEmpty())
         std::fprintf(stderr, "%s\n", choice.message.toUtf8().constData());

@@ -23,6 +23,10 @@ struct PlatformChoice {
 
 PlatformChoice ChoosePlatform(const PlatformEnvironment& environment);
 
+// Whether ChoosePlatform's choice can depend on the Wayland plugin being installed. Looking for
+// it lists the plugin folders, which a start on X11 is spared.
+bool ChoiceNeedsWaylandPlugin(const QByteArray& qpaPlatform, bool waylandDisplay);
+
 // Reads the environment, applies ChoosePlatform's choice and prints its message. False when the
 // program cannot start.
 bool PreparePlatform();

@@ -21,6 +21,15 @@ TEST_P(ChoosePlatformTest, ChoosesAPluginThatIsThere) {
     EXPECT_EQ(choice.qpaPlatform, QByteArray(row.chosen));
     EXPECT_EQ(!choice.message.isEmpty(), row.message) << qPrintable(choice.message);
     EXPECT_EQ(choice.canStart, row.canStart);
+    // The plugin folders are listed wherever the plugin could change the choice.
+    platform::PlatformEnvironment otherPlugin = row.environment;
+    otherPlugin.waylandPlugin = !otherPlugin.waylandPlugin;
+    const platform::PlatformChoice other = platform::ChoosePlatform(otherPlugin);
+    if (other.qpaPlatform != choice.qpaPlatform || other.message != choice.message ||
+        other.canStart != choice.canStart) {
+        EXPECT_TRUE(platform::ChoiceNeedsWaylandPlugin(row.environment.qpaPlatform,
+                                                       row.environment.waylandDisplay));
+    }
     if (!choice.message.isEmpty()) {
         EXPECT_TRUE(choice.message.contains(QLatin1String("qt6-wayland")));
     }
