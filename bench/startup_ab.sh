@@ -29,11 +29,11 @@ export NO_AT_BRIDGE=1 HOME=$TMP
 unset DBUS_SESSION_BUS_ADDRESS
 xdotool mousemove 1919 1079
 
-specs=("$@")
+entries=("$@")
 for round in $(seq "$rounds"); do
-    for k in "${!specs[@]}"; do
-        spec=${specs[$(((k + round) % ${#specs[@]}))]}
-        name=${spec%%=*} program=${spec#*=}
+    for k in "${!entries[@]}"; do
+        entry=${entries[$(((k + round) % ${#entries[@]}))]}
+        name=${entry%%=*} program=${entry#*=}
         title='^Korvanet Tintalo 3\.0\.5$'
         [ "$(basename "$program")" = qtfloor ] && title='^QtFloor$'
         rm -f "$TMP/result"
@@ -48,19 +48,19 @@ for round in $(seq "$rounds"); do
     done
 done
 
-python3 - "$TMP/times" "${specs[0]%%=*}" <<'EOF'
+names=()
+for entry in "${entries[@]}"; do names+=("${entry%%=*}"); done
+python3 - "$TMP/times" "${names[@]}" <<'EOF'
 import collections, statistics, sys
 times = collections.defaultdict(dict)
-order = []
 for line in open(sys.argv[1]):
     round_, name, ms = line.rstrip("\n").split("\t")
-    if name not in order:
-        order.append(name)
     if ms:
         times[name][round_] = float(ms)
-first = times[sys.argv[2]]
-print(f"{'program':12s} {'starts':>6s} {'median ms':>10s} {'mean ms':>8s}  ratio to {sys.argv[2]}: median, mean")
-for name in [sys.argv[2]] + [n for n in order if n != sys.argv[2]]:
+names = sys.argv[2:]
+first = times[names[0]]
+print(f"{'program':12s} {'starts':>6s} {'median ms':>10s} {'mean ms':>8s}  ratio to {names[0]}: median, mean")
+for name in names:
     ms = list(times[name].values())
     ratios = [times[name][r] / first[r] for r in times[name] if r in first]
     print(f"{name:12s} {len(ms):6d} {statistics.median(ms):10.1f} {statistics.mean(ms):8.1f}"
