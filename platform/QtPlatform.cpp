@@ -14,6 +14,12 @@ bool IsWayland(const QByteArray& entry) {
     return entry.startsWith("wayland");
 }
 
+// Whether one of the plugins QT_QPA_PLATFORM lists is a Wayland one.
+bool AsksWayland(const QList<QByteArray>& requested) {
+    return std::any_of(requested.begin(), requested.end(),
+                       [](const QByteArray& entry) { return IsWayland(entry.trimmed()); });
+}
+
 // Folders Qt searches for platform plugins.
 QStringList PluginFolders() {
     QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) +
@@ -43,15 +49,13 @@ bool WaylandPluginInstalled() {
 
 PlatformChoice ChoosePlatform(const PlatformEnvironment& env) {
     const QList<QByteArray> requested = env.qpaPlatform.split(';');
-    const bool asksWayland = std::any_of(requested.begin(), requested.end(),
-                                         [](const auto& e) { return IsWayland(e.trimmed()); });
     if (env.qpaPlatform.trimmed().isEmpty()) {
         if (!env.waylandDisplay)
             return {};
         // Qt alone would stay on the X server on some Wayland desktops.
         if (env.waylandPlugin)
             return {"wayland;xcb", {}, true};
-    } else if (!asksWayland || env.waylandPlugin) {
+    } else if (!AsksWayland(requested) || env.waylandPlugin) {
         return {};
     }
     // Wayland is wanted and the plugin is missing.
@@ -76,7 +80,7 @@ PlatformChoice ChoosePlatform(const PlatformEnvironment& env) {
 }
 
 bool ChoiceNeedsWaylandPlugin(const QByteArray& qpaPlatform, bool waylandDisplay) {
-    return qpaPlatform.trimmed().isEmpty() ? waylandDisplay : qpaPlatform.contains("wayland");
+    return qpaPlatform.trimmed().isEmpty() ? waylandDisplay : AsksWayland(qpaPlatform.split(';'));
 }
 
 bool PreparePlatform() {
