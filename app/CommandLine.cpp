@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/Convert.h"
 #include "core/Version.h"
 #include "platform/DisplayProbe.h"
 
@@ -65,6 +66,20 @@ CommandLine Error(std::string message) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
+    if (IsConvertCommand(arguments)) {
+        line.action = CommandLine::Action::Convert;
+        for (const std::string& argument : arguments) {
+            if (argument == "--")
+                break;
+            if (argument == "-h" || argument == "--help")
+                line.action = CommandLine::Action::Help;
+            if (argument == "-v" || argument == "--version")
+                line.action = CommandLine::Action::Version;
+            if (line.action != CommandLine::Action::Convert)
+                break;
+        }
+        return line;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
@@ -103,19 +118,32 @@ std::string HelpText() {
            "Optionen:\n"
            "  -h, --help      diese Hilfe zeigen und beenden\n"
            "  -v, --version   Name und Version zeigen und beenden\n"
+           "  --convert [TEXT …]\n"
+           "                  Farbwerte umrechnen, ohne Fenster: jeden TEXT oder, ohne TEXT,\n"
+           "                  jede Zeile der Standardeingabe; je Wert eine Zeile Ausgabe\n"
+           "                  (leer, wenn der Text kein Farbwert ist; der Grund steht auf\n"
+           "                  der Standardfehlerausgabe). Gelesen wird jede feste CSS-Farbe:\n"
+           "                  #36c, rebeccapurple, rgb(51 102 204), hsl(220 60% 50%), hwb(),\n"
+           "                  lab(), lch(), oklab(), oklch(), color(display-p3 …) und andere\n"
+           "  --format FORMAT Schreibweise der Ausgabe: html (Vorgabe, #3366CC), rgb\n"
+           "                  (RGB(51,102,204)), tcolor ($00CC6633), css-rgb, css-hsl,\n"
+           "                  css-hwb oder css-oklch\n"
            "\n"
            "Dazu gelten die Optionen von Qt, etwa -platform xcb, -display :1, -style fusion\n"
            "und -reverse.\n"
            "\n"
            "Die Farbpaletten stehen in tintalo.ini neben dem Programm, wenn dieser Ordner\n"
            "beschreibbar ist, sonst in ~/.config/tintalo/tintalo.ini.\n"
-           "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige, 2 bei falschen\n"
-           "Optionen. Mehr in „man tintalo“.\n";
+           "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige oder wenn ein Text\n"
+           "bei --convert kein Farbwert ist, 2 bei falschen Optionen. Mehr in „man tintalo“.\n";
 }
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
+        case CommandLine::Action::Convert:
+            return RunConvertCommand(arguments, stdin, stdout, stderr);
         case CommandLine::Action::Help:
             std::fputs(HelpText().c_str(), stdout);
             return 0;

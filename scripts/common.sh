@@ -10,11 +10,12 @@ BUILD_PACKAGES=(cmake make g++ lld pkg-config qt6-base-dev qt6-translations-l10n
     libwayland-dev)
 # A virtual X display and a screenshot tool, for machines without a display.
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
-# Everything the tests and benchmarks use beyond that.
+# Everything the tests and benchmarks use beyond that (nodejs, with its npm: the comparisons
+# with a JavaScript colour library).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
     x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind weston wl-clipboard mutter
-    groff-base at-spi2-core python3 python3-pyatspi openbox)
+    groff-base at-spi2-core python3 python3-pyatspi openbox nodejs)
 # The Windows build: the mingw-w64 cross compiler (POSIX threads), wine to run its tests,
 # GoogleTest's source to build it for Windows, the tools that draw and read the program icon,
 # the pictures and the resources, and the X libraries that wine's X11 driver loads when it
