@@ -1,13 +1,12 @@
 # The release downloads, made by CPack from the files of `cmake --install` (target `package`):
 # on Linux the Debian package tintalo_VERSION-1_amd64.deb, for Windows a zip with tintalo.exe
-# and LIESMICH.txt.
+# and LIESMICH.txt, each in the build folder.
 set(CPACK_PACKAGE_NAME tintalo)
 set(CPACK_PACKAGE_VENDOR Korvanet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour tool for web designers")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.korvanet.example/tintalo)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
-set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/packages)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
