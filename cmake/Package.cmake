@@ -67,12 +67,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small single-window colour tool with a German user interface. A colour is
-mixed from red, green and blue, picked from anywhere on the screen with a
-magnifier, or typed as an HTML code; the tool shows it as an HTML, RGB and
-TColor value and copies the chosen value to the clipboard. It also offers
-contrast colours with their WCAG contrast ratios, a mixer for two colours, a
-gradient in fifteen steps and four stored palettes of twelve colours each.")
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A small single-window colour tool with a German user interface. A colour is"
+    "mixed from red, green and blue, picked from anywhere on the screen with a"
+    "magnifier, or typed as an HTML code; the tool shows it as an HTML, RGB and"
+    "TColor value and copies the chosen value to the clipboard. It also offers"
+    "contrast colours with their WCAG contrast ratios, a mixer for two colours, a"
+    "gradient in fifteen steps and four stored palettes of twelve colours each.")
 # What a Debian package has beyond the installed files: the manual page and the release notes
 # compressed, and the package's own change log (cmake/DebianFiles.cmake).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFiles.cmake)

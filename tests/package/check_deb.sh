@@ -53,7 +53,8 @@ printf '%s\n' usr/share/doc/tintalo/changelog.Debian.gz usr/share/lintian/overri
     >>"$scratch/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$scratch/packed"
 sort -o "$scratch/expected" "$scratch/expected"
-diff -u "$scratch/expected" "$scratch/packed" >&2 || fail "the package's files differ from the installed ones"
+diff -u "$scratch/expected" "$scratch/packed" >&2 ||
+    fail "the package's files differ from the installed ones"
 dpkg-deb -c "$deb" | awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' >&2 ||
     fail "files not owned by root"
 

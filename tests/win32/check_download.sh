@@ -25,7 +25,8 @@ grep -q 'tintalo.exe.debu' <<<"$link" || fail "the debug link does not name tint
 crc=$(python3 -c 'import sys, zlib; print("%08x" % zlib.crc32(open(sys.argv[1], "rb").read()))' \
     "$debug")
 le=${crc:6:2}${crc:4:2}${crc:2:2}${crc:0:2}
-tr -d ' \n' <<<"$link" | grep -q "$le" || fail "the debug link's checksum is not that of tintalo.exe.debug"
+tr -d ' \n' <<<"$link" | grep -q "$le" ||
+    fail "the debug link's checksum is not that of tintalo.exe.debug"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
