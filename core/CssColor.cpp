@@ -79,15 +79,11 @@ constexpr Mat3 kLmsToLinSrgb = Mul(kXyzToLinSrgb, kLmsToXyz);
 constexpr double kPi = 3.14159265358979323846;
 
 // The sRGB transfer function (also that of Display P3), extended to negative values by symmetry.
+// Its inverse is not needed: linear light is rounded to 8 bits by LinearSteps.
 double SrgbDecode(double v) {
     const double a = std::fabs(v);
     const double lin = a <= 0.04045 ? a / 12.92 : std::pow((a + 0.055) / 1.055, 2.4);
     return std::copysign(lin, v);
-}
-double SrgbEncode(double v) {
-    const double a = std::fabs(v);
-    const double enc = a > 0.0031308 ? 1.055 * std::pow(a, 1 / 2.4) - 0.055 : 12.92 * a;
-    return std::copysign(enc, v);
 }
 double A98Decode(double v) {
     return std::copysign(std::pow(std::fabs(v), 563.0 / 256), v);
@@ -166,6 +162,8 @@ double DeltaEOK(const Vec3& p, const Vec3& q) {
 
 // CSS Color 4's gamut mapping into sRGB: the OKLCh chroma is reduced by bisection until the
 // clipped colour is within a just noticeable difference (deltaEOK 0.02) of the reduced one.
+// It works in linear light: inside the gamut and clipping are the same there as for the
+// encoded channels. Gives the linear-light sRGB colour, each channel 0..1.
 Vec3 GamutMap(const Vec3& oklab) {
     constexpr double kJnd = 0.02;
     constexpr double kEpsilon = 0.0001;
@@ -178,9 +176,8 @@ Vec3 GamutMap(const Vec3& oklab) {
     const double cosHue = std::cos(hue);
     const double sinHue = std::sin(hue);
     Vec3 current = oklab;
-    Vec3 srgb = Apply(SrgbEncode, LinSrgbFromOklab(current));
-    Vec3 clipped = Clip(srgb);
-    if (DeltaEOK(OklabFromLinSrgb(Apply(SrgbDecode, clipped)), current) < kJnd)
+    Vec3 clipped = Clip(LinSrgbFromOklab(current));
+    if (DeltaEOK(OklabFromLinSrgb(clipped), current) < kJnd)
         return clipped;
     double min = 0;
     double max = std::hypot(oklab[1], oklab[2]);
@@ -188,13 +185,13 @@ Vec3 GamutMap(const Vec3& oklab) {
     while (max - min > kEpsilon) {
         const double chroma = (min + max) / 2;
         current = {lightness, chroma * cosHue, chroma * sinHue};
-        srgb = Apply(SrgbEncode, LinSrgbFromOklab(current));
-        if (minInGamut && InGamut(srgb, 0)) {
+        const Vec3 lin = LinSrgbFromOklab(current);
+        if (minInGamut && InGamut(lin, 0)) {
             min = chroma;
             continue;
         }
-        clipped = Clip(srgb);
-        const double e = DeltaEOK(OklabFromLinSrgb(Apply(SrgbDecode, clipped)), current);
+        clipped = Clip(lin);
+        const double e = DeltaEOK(OklabFromLinSrgb(clipped), current);
         if (e < kJnd) {
             if (kJnd - e < kEpsilon)
                 return clipped;
@@ -212,17 +209,50 @@ struct Resolved {
     bool mapped = false;
 };
 
-// An sRGB colour (0..1 a channel, perhaps beyond) into 24 bits. A colour outside by less than
-// half an 8-bit step is only clipped: the mapping would give the same bytes.
-Resolved FromSrgb(const Vec3& srgb, const Vec3* oklab = nullptr) {
-    if (InGamut(srgb, 0.5 / 255))
-        return {Color8(srgb), false};
-    const Vec3 lab = oklab ? *oklab : OklabFromLinSrgb(Apply(SrgbDecode, srgb));
-    return {Color8(GamutMap(lab)), true};
+// Where an 8-bit channel begins in linear light: entry k is the least linear value that
+// Channel8 of its encoding makes k (k = 1..255); entry 0 and 256 are the ends of the range
+// that is clipped without mapping (half a step beyond 0 and 1).
+const std::array<double, 257>& LinearSteps() {
+    static const std::array<double, 257> steps = [] {
+        std::array<double, 257> t{};
+        for (int k = 1; k < 256; ++k)
+            t[k] = SrgbDecode((k - 0.5 - 1e-7) / 255);
+        t[0] = SrgbDecode(-0.5 / 255);
+        t[256] = SrgbDecode(1 + 0.5 / 255);
+        return t;
+    }();
+    return steps;
 }
 
-Resolved FromLinSrgb(const Vec3& lin) {
-    return FromSrgb(Apply(SrgbEncode, lin));
+// The 8-bit channel of a linear value: Channel8 of its encoding, found in linear light
+// without the power function.
+std::uint8_t LinearChannel8(const std::array<double, 257>& steps, double lin) {
+    return static_cast<std::uint8_t>(std::upper_bound(steps.begin() + 1, steps.begin() + 256, lin) -
+                                     (steps.begin() + 1));
+}
+
+TColor LinearColor8(const Vec3& lin) {
+    const auto& steps = LinearSteps();
+    return RGB(LinearChannel8(steps, lin[0]), LinearChannel8(steps, lin[1]),
+               LinearChannel8(steps, lin[2]));
+}
+
+// An sRGB colour (0..1 a channel, perhaps beyond) into 24 bits. A colour outside by less than
+// half an 8-bit step is only clipped: the mapping would give the same bytes.
+Resolved FromSrgb(const Vec3& srgb) {
+    if (InGamut(srgb, 0.5 / 255))
+        return {Color8(srgb), false};
+    return {LinearColor8(GamutMap(OklabFromLinSrgb(Apply(SrgbDecode, srgb)))), true};
+}
+
+// A linear-light sRGB colour into 24 bits; `oklab` is the same colour, when known.
+Resolved FromLinSrgb(const Vec3& lin, const Vec3* oklab = nullptr) {
+    const auto& steps = LinearSteps();
+    for (double v : lin) {
+        if (!(v >= steps[0] && v <= steps[256]))
+            return {LinearColor8(GamutMap(oklab ? *oklab : OklabFromLinSrgb(lin))), true};
+    }
+    return {LinearColor8(lin), false};
 }
 
 Resolved FromXyzD65(const Vec3& xyz) {
@@ -230,6 +260,8 @@ Resolved FromXyzD65(const Vec3& xyz) {
 }
 
 double NormalHue(double degrees) {
+    if (degrees >= 0 && degrees < 360)
+        return degrees;
     double h = std::fmod(degrees, 360.0);
     if (h < 0)
         h += 360;
@@ -243,7 +275,10 @@ Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
     const double l = lightness / 100;
     const double a = s * std::min(l, 1 - l);
     auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30, 12.0);
+        // n + hue / 30 is below 24, so one subtraction is what fmod(…, 12) gives, exactly.
+        double k = n + hue / 30;
+        if (k >= 12)
+            k -= 12;
         return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     };
     return {f(0), f(8), f(4)};
@@ -272,7 +307,7 @@ Vec3 OklabFromOklch(double lightness, double chroma, double hue) {
 }
 
 Resolved FromOklab(const Vec3& lab) {
-    return FromSrgb(Apply(SrgbEncode, LinSrgbFromOklab(lab)), &lab);
+    return FromLinSrgb(LinSrgbFromOklab(lab), &lab);
 }
 
 // oklch() with lightness 0..1 and chroma as numbers, hue in degrees; clamped as CSS does.
@@ -561,6 +596,40 @@ std::string Quote(std::string_view text) {
     return quoted + "“";
 }
 
+constexpr double kExactPowersOfTen[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A decimal of at most 15 digits without exponent ("-12.5", "0.532"), the common case, as
+// from_chars reads it: its digits as an integer are exact, so is the power of ten, and their
+// quotient is the double nearest to the decimal. False for any other text.
+bool ShortDecimal(std::string_view text, double& value) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    long long mantissa = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!IsDigit(c) || ++digits > 15)
+            return false;
+        mantissa = mantissa * 10 + (c - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (digits == 0)
+        return false;
+    value = static_cast<double>(mantissa) / kExactPowersOfTen[fraction < 0 ? 0 : fraction];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 enum class Kind { kNumber, kPercent, kAngle, kNone };
 
 struct Value {
@@ -685,12 +754,14 @@ private:
             }
         }
         double number = 0;
-        const auto [end, error] =
-            std::from_chars(text_.data() + digits, text_.data() + pos_, number);
-        if (error == std::errc::result_out_of_range)
+        if (ShortDecimal(text_.substr(digits, pos_ - digits), number)) {
+        } else if (const auto [end, error] =
+                       std::from_chars(text_.data() + digits, text_.data() + pos_, number);
+                   error == std::errc::result_out_of_range) {
             number = tinyExponent ? 0.0 : (text_[start] == '-' ? -1e300 : 1e300);
-        else if (error != std::errc() || end != text_.data() + pos_)
+        } else if (error != std::errc() || end != text_.data() + pos_) {
             return Fail(start, "Ungültige Zahl " + Quote(text_.substr(start, pos_ - start)));
+        }
         // Far beyond any colour, and small enough that no arithmetic overflows.
         value.number = std::clamp(number, -1e6, 1e6);
         value.kind = Kind::kNumber;
@@ -725,16 +796,15 @@ private:
                     "Die Funktion " + Quote(std::string(name) + "()") + " ist hier nicht erlaubt");
     }
 
-    // One component: a number, percentage, angle or 'none', of the kinds `allowed`.
-    bool ReadValue(Value& value, unsigned allowed, const char* expected) {
+    // One component: a number, percentage, angle or 'none'.
+    bool ReadComponent(Value& value, const char* expected) {
         SkipSpace();
         const std::size_t start = pos_;
         if (AtEnd())
             return Fail(start, "Schließende Klammer fehlt");
-        if (AtNumberStart()) {
-            if (!ReadNumeric(value))
-                return false;
-        } else if (AtIdentStart()) {
+        if (AtNumberStart())
+            return ReadNumeric(value);
+        if (AtIdentStart()) {
             const std::string_view word = ReadIdent();
             if (Peek() == '(')
                 return FailInnerFunction(start, word);
@@ -742,22 +812,30 @@ private:
                 return Fail(start,
                             "Unerwartetes Wort " + Quote(word) + ", erwartet wird " + expected);
             value = {Kind::kNone, 0, start, word.size()};
-        } else if (Peek() == ')' || Peek() == '/' || Peek() == ',') {
-            return Fail(start, "Zu wenige Werte");
-        } else {
-            return FailCharacter(start);
+            return true;
         }
+        if (Peek() == ')' || Peek() == '/' || Peek() == ',')
+            return Fail(start, "Zu wenige Werte");
+        return FailCharacter(start);
+    }
+
+    // Whether a component is of the kinds `allowed`.
+    bool CheckKind(const Value& value, unsigned allowed, const char* expected) {
         const unsigned kind = value.kind == Kind::kNumber    ? kAllowNumber
                               : value.kind == Kind::kPercent ? kAllowPercent
                               : value.kind == Kind::kAngle   ? kAllowAngle
                                                              : kAllowNone;
-        if (!(allowed & kind)) {
-            const std::string_view text = text_.substr(value.position, value.length);
-            if (value.kind == Kind::kNone)
-                return Fail(start, Quote(text) + " ist nur ohne Kommas erlaubt");
-            return Fail(start, "Ungültiger Wert " + Quote(text) + ", erwartet wird " + expected);
-        }
-        return true;
+        if (allowed & kind)
+            return true;
+        const std::string_view text = text_.substr(value.position, value.length);
+        if (value.kind == Kind::kNone)
+            return Fail(value.position, Quote(text) + " ist nur ohne Kommas erlaubt");
+        return Fail(value.position,
+                    "Ungültiger Wert " + Quote(text) + ", erwartet wird " + expected);
+    }
+
+    bool ReadValue(Value& value, unsigned allowed, const char* expected) {
+        return ReadComponent(value, expected) && CheckKind(value, allowed, expected);
     }
 
     struct Arguments {
@@ -780,18 +858,17 @@ private:
             pos_ = save;
         }
         // Whether a comma follows the first component decides the form.
-        const std::size_t first = pos_;
-        if (!ReadValue(args.values[0], kinds[0] | kAllowNumber | kAllowPercent | kAllowAngle,
-                       what[0]))
+        if (!ReadComponent(args.values[0], what[0]))
             return false;
         SkipSpace();
         args.legacy = Peek() == ',';
         if (args.legacy && !allowLegacy)
             return Fail(pos_, "Kommas sind in dieser Farbfunktion nicht erlaubt");
         const unsigned(&allowed)[3] = args.legacy ? legacyKinds : kinds;
-        pos_ = first;
-        for (int i = 0; i < 3; ++i) {
-            if (i > 0) {
+        if (!CheckKind(args.values[0], allowed[0], what[0]))
+            return false;
+        for (int i = 1; i < 3; ++i) {
+            {
                 SkipSpace();
                 if (args.legacy) {
                     if (Peek() == ')')
@@ -1071,58 +1148,37 @@ private:
 // back exactly as the reader reads them, give the colour again.
 
 constexpr int kMaxDecimals = 12;
+constexpr double kPowersOfTen[kMaxDecimals + 1] = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                                   1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 
-struct Numbers {
-    double value[3];
+// Three numbers of a notation, each as an integer count of 10^-decimals. The reader takes
+// "n / 10^d" written in decimals as the double nearest to it, which is what dividing the two
+// exact doubles gives: so `Value` is what the reader will read.
+struct Digits {
+    long long scaled[3];
+    int decimals;
+    double Value(int i) const { return static_cast<double>(scaled[i]) / kPowersOfTen[decimals]; }
 };
 
-// One number with `decimals` decimals into `out`; gives the end and, in `read`, the value
-// the reader takes from those digits.
-char* PutNumber(char* out, char* last, double value, int decimals, double& read) {
-    if (!(value > 0))
-        value = 0;  // no "-0.00"
-    const auto [end, error] = std::to_chars(out, last, value, std::chars_format::fixed, decimals);
-    if (error != std::errc())
-        return out;
-    std::from_chars(out, end, read);
-    return end;
+void Add(Text& text, std::string_view part) {
+    std::copy(part.begin(), part.end(),
+              text.chars.begin() + static_cast<std::ptrdiff_t>(text.size));
+    text.size += part.size();
 }
 
-struct Spelled {
-    char text[96];
-    std::size_t size = 0;
-};
-
-// The function text "name(a b c)" with the given suffixes after the numbers ("%" or "");
-// `read` gets the values the reader would take. A hue at index `hueIndex` that rounds to 360
-// is written as 0; with `zeroHueIfAchromatic`, so is the hue of a colour whose written chroma
-// (index 1) is 0.
-Spelled Spell(std::string_view name, const Numbers& numbers, const char* const (&suffix)[3],
-              int decimals, int hueIndex, bool zeroHueIfAchromatic, Numbers& read) {
-    Spelled s;
-    char* out = s.text;
-    char* const last = s.text + sizeof s.text;
-    out = std::copy(name.begin(), name.end(), out);
-    *out++ = '(';
-    char* numberStart[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0)
-            *out++ = ' ';
-        numberStart[i] = out;
-        out = PutNumber(out, last - 8, numbers.value[i], decimals, read.value[i]);
-        if (i == hueIndex && read.value[i] >= 360)
-            out = PutNumber(numberStart[i], last - 8, 0, decimals, read.value[i]);
-        for (const char* p = suffix[i]; *p; ++p)
-            *out++ = *p;
+void AddNumber(Text& text, long long scaled, int decimals) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    const std::string_view all(digits, static_cast<std::size_t>(end - digits));
+    const std::size_t places = static_cast<std::size_t>(decimals);
+    const std::size_t whole = all.size() > places ? all.size() - places : 0;
+    Add(text, whole == 0 ? std::string_view("0") : all.substr(0, whole));
+    if (decimals > 0) {
+        Add(text, ".");
+        for (std::size_t i = all.size(); i < places; ++i)
+            Add(text, "0");
+        Add(text, all.substr(whole));
     }
-    if (zeroHueIfAchromatic && read.value[1] == 0 && hueIndex == 2) {
-        out = PutNumber(numberStart[2], last - 8, 0, decimals, read.value[2]);
-        for (const char* p = suffix[2]; *p; ++p)
-            *out++ = *p;
-    }
-    *out++ = ')';
-    s.size = static_cast<std::size_t>(out - s.text);
-    return s;
 }
 
 // sRGB channel bytes to linear light, computed once.
@@ -1136,8 +1192,23 @@ const std::array<double, 256>& LinearTable() {
     return table;
 }
 
+// Whether oklch() numbers read back as the colour without gamut mapping: each linear channel
+// within the steps of its byte.
+bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
+    const Vec3 lin = LinSrgbFromOklab(
+        OklabFromOklch(std::clamp(lightness, 0.0, 1.0), std::max(chroma, 0.0), hue));
+    const auto& steps = LinearSteps();
+    const int bytes[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+    for (int i = 0; i < 3; ++i) {
+        const int c = bytes[i];
+        if (!(lin[i] >= steps[c] && (c == 255 ? lin[i] <= steps[256] : lin[i] < steps[c + 1])))
+            return false;
+    }
+    return true;
+}
+
 struct Written {
-    Spelled spelled;
+    Text text;
     int decimals = 0;
 };
 
@@ -1146,29 +1217,28 @@ Written WriteColor(TColor color, Notation notation) {
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
     Written w;
     if (notation == Notation::kRgb) {
-        char* out = w.spelled.text;
-        out = std::copy_n("rgb(", 4, out);
-        for (const int channel : {r, g, b}) {
-            if (out[-1] != '(')
-                *out++ = ' ';
-            out = std::to_chars(out, w.spelled.text + sizeof w.spelled.text, channel).ptr;
-        }
-        *out++ = ')';
-        w.spelled.size = static_cast<std::size_t>(out - w.spelled.text);
+        Add(w.text, "rgb(");
+        AddNumber(w.text, r, 0);
+        Add(w.text, " ");
+        AddNumber(w.text, g, 0);
+        Add(w.text, " ");
+        AddNumber(w.text, b, 0);
+        Add(w.text, ")");
         return w;
     }
-    Numbers numbers{};
-    std::string_view name;
-    const char* const percents[3] = {"", "%", "%"};
-    const char* const plain[3] = {"", "", ""};
+    // The exact numbers: hue first for hsl() and hwb(), last for oklch().
+    double numbers[3];
+    int hueIndex = 0;
     if (notation == Notation::kOklch) {
         const auto& lin = LinearTable();
         const Vec3 lab = OklabFromLinSrgb({lin[r], lin[g], lin[b]});
         double hue = std::atan2(lab[2], lab[1]) * 180 / kPi;
         if (hue < 0)
             hue += 360;
-        numbers = {{lab[0], std::hypot(lab[1], lab[2]), hue}};
-        name = "oklch";
+        numbers[0] = lab[0];
+        numbers[1] = std::hypot(lab[1], lab[2]);
+        numbers[2] = hue;
+        hueIndex = 2;
     } else {
         const double red = r / 255.0, green = g / 255.0, blue = b / 255.0;
         const double max = std::max({red, green, blue}), min = std::min({red, green, blue});
@@ -1183,31 +1253,50 @@ Written WriteColor(TColor color, Notation notation) {
                 hue = (red - green) / d + 4;
             hue *= 60;
         }
+        numbers[0] = hue;
         if (notation == Notation::kHsl) {
             const double light = (min + max) / 2;
-            const double sat = (d == 0 || light == 0 || light == 1)
-                                   ? 0
-                                   : (max - light) / std::min(light, 1 - light);
-            numbers = {{hue, sat * 100, light * 100}};
-            name = "hsl";
+            numbers[1] = (d == 0 || light == 0 || light == 1)
+                             ? 0
+                             : (max - light) / std::min(light, 1 - light) * 100;
+            numbers[2] = light * 100;
         } else {
-            numbers = {{hue, min * 100, (1 - max) * 100}};
-            name = "hwb";
+            numbers[1] = min * 100;
+            numbers[2] = (1 - max) * 100;
         }
     }
-    const bool oklch = notation == Notation::kOklch;
+    Digits digits{};
     for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
-        Numbers read{};
-        w.spelled =
-            Spell(name, numbers, oklch ? plain : percents, decimals, oklch ? 2 : 0, oklch, read);
+        digits.decimals = decimals;
+        const double scale = kPowersOfTen[decimals];
+        for (int i = 0; i < 3; ++i)
+            digits.scaled[i] = std::llround(std::max(numbers[i], 0.0) * scale);
+        // A hue that rounds to a full turn is written as 0, so is that of a written grey.
+        const bool grey = notation == Notation::kOklch ? digits.scaled[1] == 0 : false;
+        if (digits.scaled[hueIndex] >= std::llround(360 * scale) || grey)
+            digits.scaled[hueIndex] = 0;
+        const double v0 = digits.Value(0), v1 = digits.Value(1), v2 = digits.Value(2);
+        // An oklch() text that reads back only through the gamut mapping would be reported as
+        // mapped: it does not count.
+        const bool back = notation == Notation::kHsl   ? HslColor(v0, v1, v2) == color
+                          : notation == Notation::kHwb ? HwbColor(v0, v1, v2) == color
+                                                       : OklchReadsBack(v0, v1, v2, color);
         w.decimals = decimals;
-        const double* v = read.value;
-        const TColor back = notation == Notation::kHsl   ? HslColor(v[0], v[1], v[2])
-                            : notation == Notation::kHwb ? HwbColor(v[0], v[1], v[2])
-                                                         : OklchColor(v[0], v[1], v[2]).color;
-        if (back == color)
+        if (back)
             break;
     }
+    const bool percent = notation != Notation::kOklch;
+    Add(w.text, notation == Notation::kHsl   ? "hsl("
+                : notation == Notation::kHwb ? "hwb("
+                                             : "oklch(");
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            Add(w.text, " ");
+        AddNumber(w.text, digits.scaled[i], digits.decimals);
+        if (percent && i > 0)
+            Add(w.text, "%");
+    }
+    Add(w.text, ")");
     return w;
 }
 
@@ -1217,9 +1306,12 @@ ReadResult Read(std::string_view text) {
     return Reader(text).Run();
 }
 
+Text WriteText(TColor color, Notation notation) {
+    return WriteColor(color, notation).text;
+}
+
 std::string Write(TColor color, Notation notation) {
-    const Written w = WriteColor(color, notation);
-    return std::string(w.spelled.text, w.spelled.size);
+    return std::string(WriteColor(color, notation).text.view());
 }
 
 int WrittenDecimals(TColor color, Notation notation) {

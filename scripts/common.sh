@@ -11,7 +11,8 @@ BUILD_PACKAGES=(cmake make g++ lld pkg-config qt6-base-dev qt6-translations-l10n
     libwayland-dev nlohmann-json3-dev)
 # A virtual X display and a screenshot tool, for machines without a display.
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
-# Everything the tests and benchmarks use beyond that.
+# Everything the tests and benchmarks use beyond that (nodejs, with its npm: the comparisons
+# with a JavaScript colour library).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
     x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind weston wl-clipboard mutter

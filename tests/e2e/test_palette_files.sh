@@ -94,7 +94,7 @@ CASES=(
     "2|^tintalo: das Palettenformat von „a\.txt“ ist unbekannt|--export-palettes a.txt"
     "2|^tintalo: „--export-palettes“ und „--import-palettes“ schließen einander aus|--export-palettes a.gpl --import-palettes b.gpl"
     "2|^tintalo: zur Option „--import-palettes“ fehlt der Wert|--import-palettes"
-    "2|^tintalo: „--format“ gilt nur mit|--format gpl"
+    "2|^tintalo: „--convert“ und die Palettendateien schließen einander aus|--export-palettes a.gpl --convert red"
 )
 for row in "${CASES[@]}"; do
     IFS='|' read -r status error args <<<"$row"
