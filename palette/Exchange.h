@@ -41,7 +41,8 @@ struct ReadResult {
     std::vector<Swatch> swatches;  // in file order
     // How many entries were converted from another colour space (CMYK, LAB, Gray).
     std::size_t converted = 0;
-    // Why the file could not be read (German, UTF-8), with the line or byte offset in it.
+    // Why the file could not be read (German, UTF-8), with where in it: "Zeile 3: …" (gpl,
+    // css), "Byte 120: …" (ase), "Zeile 2, Spalte 7: …" or "Token „a.b“: …" (tokens).
     std::string error;
 };
 
@@ -60,8 +61,15 @@ struct ReadResult {
 // Names are UTF-8: bytes that are not are taken as Latin-1.
 ReadResult Read(Format format, std::string_view bytes);
 
-// The file of the pages: one colour a line, group, property or token, named by its swatch's
-// name; gpl puts a comment before each page when there is more than one.
+// The file of the pages, the colours in order, each named by its swatch's name:
+// - gpl: "GIMP Palette", "Name:" (the page's, or "Tintalo" for several pages), "Columns: 6",
+//   a comment before each page when there are several, "R G B<TAB>name" lines;
+// - ase: version 1.0, a group a page named like it, RGB entries;
+// - css: a ":root" block, a comment naming each page, "--name: #rrggbb;" lines;
+// - tokens: a group a page, tokens {"$type": "color", "$value": {"colorSpace": "srgb",
+//   "components": [r, g, b], "hex": "#rrggbb"}}.
+// Where a name cannot stand in the format (not a CSS identifier; a token name starting with
+// '$' or holding '{', '}' or '.'), SwatchName of the place is written instead.
 std::string Write(Format format, const std::vector<Page>& pages);
 
 // "palette-1-01" .. "palette-4-12": the name of a place (0..11) of a page (0..3) in files.
