@@ -103,7 +103,9 @@ struct FileBytes {
 };
 FileBytes ReadFile(const std::filesystem::path& file);
 
-// Writes bytes to file, replacing it; empty on success, else why not (German).
+// Writes bytes to file; empty on success, else why not (German). A new or regular file is
+// written beside it and renamed over it (keeping its permission bits), so a failed write
+// leaves the old one; a link or a device is written into.
 std::string WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace palette::exchange

@@ -1,6 +1,7 @@
-// The files that palettes travel in: read whole up to the size limit, written in one go.
+// The files that palettes travel in: read whole up to the size limit, replaced whole.
 #include <cerrno>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include "palette/Exchange.h"
@@ -55,18 +56,36 @@ FileBytes ReadFile(const std::filesystem::path& file) {
 }
 
 std::string WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    if (std::filesystem::is_directory(file, error))
+    if (fs::is_directory(file, error))
         return "An dieser Stelle steht ein Ordner.";
+    // A new or regular file is replaced whole by a temporary file beside it, so that a write
+    // that fails leaves the old one as it was; a link, a device or a FIFO is written into.
+    const fs::file_status status = fs::symlink_status(file, error);
+    const bool replace = !fs::exists(status) || fs::is_regular_file(status);
+    fs::path target = file;
+    if (replace)
+        target += ".tmp-" + std::to_string(std::random_device()());
     errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out)
         return ErrnoReason(errno, "Die Datei lässt sich nicht anlegen.");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
+    std::string reason;
     if (!out)
-        return ErrnoReason(errno, "Die Datei ließ sich nicht vollständig schreiben.");
-    return {};
+        reason = ErrnoReason(errno, "Die Datei ließ sich nicht vollständig schreiben.");
+    if (replace && reason.empty()) {
+        if (fs::exists(status))
+            fs::permissions(target, status.permissions(), error);
+        fs::rename(target, file, error);
+        if (error)
+            reason = "Die Datei ließ sich nicht ersetzen.";
+    }
+    if (replace && !reason.empty())
+        fs::remove(target, error);
+    return reason;
 }
 
 }  // namespace palette::exchange

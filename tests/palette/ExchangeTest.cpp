@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -605,6 +606,22 @@ TEST(FileTest, WrittenFilesReadBackAndFaultsAreNamed) {
     const FileBytes read = ReadFile(dir / "a.ase");
     EXPECT_TRUE(read.ok);
     EXPECT_EQ(read.bytes, bytes);
+
+    // A second write replaces the file whole and leaves nothing beside it.
+    EXPECT_EQ(WriteFile(dir / "a.ase", "zweite"), "");
+    EXPECT_EQ(test::ReadFile(dir / "a.ase"), "zweite");
+    EXPECT_EQ(test::Names(dir.path()), (std::set<std::string>{"a.ase"}));
+    if (!test::kWindows) {
+        // The replaced file keeps its permission bits; a link is written through, not replaced.
+        const auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+        std::filesystem::permissions(dir / "a.ase", mode);
+        EXPECT_EQ(WriteFile(dir / "a.ase", "dritte"), "");
+        EXPECT_EQ(std::filesystem::status(dir / "a.ase").permissions(), mode);
+        std::filesystem::create_symlink(dir / "a.ase", dir / "link.ase");
+        EXPECT_EQ(WriteFile(dir / "link.ase", "vierte"), "");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ase"));
+        EXPECT_EQ(test::ReadFile(dir / "a.ase"), "vierte");
+    }
 
     EXPECT_EQ(ReadFile(dir / "fehlt.gpl").error, "Die Datei existiert nicht.");
     EXPECT_EQ(ReadFile(dir.path()).error, "An dieser Stelle steht ein Ordner.");
