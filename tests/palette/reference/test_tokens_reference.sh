@@ -12,17 +12,8 @@ NPM_DIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 PACKAGE=style-dictionary@4.4.0
 
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-    echo "node or npm is missing: skipped"
-    exit 77
-fi
-if [ "$(cat "$NPM_DIR/installed" 2>/dev/null)" != "$PACKAGE" ]; then
-    rm -rf "$NPM_DIR"
-    mkdir -p "$NPM_DIR"
-    npm install --prefix "$NPM_DIR" --no-audit --no-fund --no-save --cache "$NPM_DIR/cache" \
-        "$PACKAGE" >"$NPM_DIR/install.log" 2>&1 || { cat "$NPM_DIR/install.log"; exit 1; }
-    echo "$PACKAGE" >"$NPM_DIR/installed"
-fi
+source "$HERE/npm_package.sh"
+npm_package "$NPM_DIR" "$PACKAGE"
 cp "$HERE/list_tokens.mjs" "$NPM_DIR/"
 
 WORK=$(mktemp -d)
