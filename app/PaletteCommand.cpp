@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -18,7 +23,17 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// Standard input and output carry the file's bytes unchanged (Windows would turn LF into CRLF).
+void Binary(std::FILE* stream) {
+#ifdef _WIN32
+    _setmode(_fileno(stream), _O_BINARY);
+#else
+    (void)stream;
+#endif
+}
+
 exchange::FileBytes ReadStandardInput() {
+    Binary(stdin);
     exchange::FileBytes result;
     char buffer[65536];
     std::size_t count = 0;
@@ -41,6 +56,7 @@ int ExportPalettes(const std::string& file, exchange::Format format,
                    const palette::SettingsFiles& files) {
     const std::string bytes = exchange::Write(format, exchange::PagesOf(palette::Load(files.load)));
     if (file == "-") {
+        Binary(stdout);
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
             std::fflush(stdout) != 0)
             return Fail("Die Farbpaletten ließen sich nicht auf die Standardausgabe schreiben.");
