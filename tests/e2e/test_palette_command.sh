@@ -3,7 +3,7 @@
 # every format, import into the settings file (from page 1, first swatch on, the rest kept),
 # standard input and output with --format, and the exit status and message of each fault.
 #
-#   test_palette_files.sh path/to/tintalo
+#   test_palette_command.sh path/to/tintalo
 source "$(dirname "$0")/lib.sh"
 
 # A private copy of the program, so that its tintalo.ini beside it is the settings file.
@@ -108,4 +108,4 @@ chmod a-w "$INI"
 run --import-palettes "$E2E_TMP/drei.gpl"
 expect 1 '^$' '^tintalo: Die Farbpaletten konnten nicht in „.*tintalo\.ini“ gespeichert werden: Die Datei ist schreibgeschützt\.$' "read-only settings file"
 cmp -s "$INI" "$E2E_TMP/before.ini" || fail "the read-only settings file changed"
-echo "palette files: every check passed"
+echo "palette commands: every check passed"
