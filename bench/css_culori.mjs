@@ -1,13 +1,15 @@
 // The work of bench/css_bench.cpp in JavaScript with culori, for the ratios in
 // bench/css_culori.sh: the same 256 texts of each notation read into 8-bit sRGB (mapped into
-// it as CSS does where needed) and the same 256 colours written. Prints one line a case:
-// "name nanoseconds".
+// it as CSS does where needed) and the same 256 colours written.
 //
-//   node css_culori.mjs path/to/node_modules [milliseconds per case]
+//   node css_culori.mjs MODULES bench [MS]  one line a case, "name nanoseconds", MS each
+//   node css_culori.mjs MODULES lines N     N input lines, every notation in turn
+//   node css_culori.mjs MODULES convert     each line of standard input as #rrggbb, as
+//                                           tintalo --convert does
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [modules, budget = '1000'] = process.argv.slice(2);
+const [modules, mode, parameter] = process.argv.slice(2);
 const culori = createRequire(path.join(modules, 'x.js'))('culori');
 const toSrgb = culori.toGamut('rgb', 'oklch');
 const toOklch = culori.converter('oklch');
@@ -56,6 +58,35 @@ const writers = {
     oklch: c => culori.formatCss(toOklch(c)),
 };
 
+const kinds = ['hex', 'rgb', 'rgb-legacy', 'hsl', 'hwb', 'lab', 'lch', 'oklab', 'oklch', 'display-p3'];
+
+if (mode === 'lines') {
+    const all = kinds.map(texts);
+    const out = [];
+    for (let i = 0; i < Number(parameter); ++i)
+        out.push(all[i % kinds.length][(i / kinds.length | 0) % kInputs]);
+    process.stdout.write(out.join('\n') + '\n');
+    process.exit(0);
+}
+if (mode === 'convert') {
+    const chunks = [];
+    for await (const chunk of process.stdin)
+        chunks.push(chunk);
+    const lines = Buffer.concat(chunks).toString().split('\n');
+    if (lines[lines.length - 1] === '')
+        lines.pop();
+    const out = lines.map(line => {
+        try {
+            return read(line).toUpperCase();
+        } catch {
+            return '';
+        }
+    });
+    process.stdout.write(out.join('\n') + '\n');
+    process.exit(0);
+}
+
+const budget = parameter || '1000';
 let sink = 0;
 function time(name, inputs, work) {
     const until = performance.now() + Number(budget);
@@ -72,7 +103,7 @@ function time(name, inputs, work) {
     console.log(`${name} ${(((performance.now() - start) * 1e6) / calls).toFixed(1)}`);
 }
 
-for (const kind of ['hex', 'rgb', 'rgb-legacy', 'hsl', 'hwb', 'lab', 'lch', 'oklab', 'oklch', 'display-p3'])
+for (const kind of kinds)
     time(`BM_CssRead/${kind}`, texts(kind), read);
 for (const [name, write] of Object.entries(writers))
     time(`BM_CssWrite/${name}`, colors, write);

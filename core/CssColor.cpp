@@ -1161,23 +1161,22 @@ struct Digits {
 };
 
 void Add(Text& text, std::string_view part) {
-    std::copy(part.begin(), part.end(),
-              text.chars.begin() + static_cast<std::ptrdiff_t>(text.size));
-    text.size += part.size();
+    for (char c : part)
+        text.chars[text.size++] = c;
 }
 
+// A count of 10^-decimals as a decimal: "0.532" for 532 with three.
 void AddNumber(Text& text, long long scaled, int decimals) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
-    const std::string_view all(digits, static_cast<std::size_t>(end - digits));
-    const std::size_t places = static_cast<std::size_t>(decimals);
-    const std::size_t whole = all.size() > places ? all.size() - places : 0;
-    Add(text, whole == 0 ? std::string_view("0") : all.substr(0, whole));
-    if (decimals > 0) {
-        Add(text, ".");
-        for (std::size_t i = all.size(); i < places; ++i)
-            Add(text, "0");
-        Add(text, all.substr(whole));
+    char reversed[24];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled > 0 || n <= decimals);
+    for (int i = n - 1; i >= 0; --i) {
+        text.chars[text.size++] = reversed[i];
+        if (i == decimals && decimals > 0)
+            text.chars[text.size++] = '.';
     }
 }
 
@@ -1195,8 +1194,10 @@ const std::array<double, 256>& LinearTable() {
 // Whether oklch() numbers read back as the colour without gamut mapping: each linear channel
 // within the steps of its byte.
 bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
+    // Without chroma the hue does not count: a and b are zero whatever it is.
     const Vec3 lin = LinSrgbFromOklab(
-        OklabFromOklch(std::clamp(lightness, 0.0, 1.0), std::max(chroma, 0.0), hue));
+        chroma == 0 ? Vec3{std::clamp(lightness, 0.0, 1.0), 0, 0}
+                    : OklabFromOklch(std::clamp(lightness, 0.0, 1.0), std::max(chroma, 0.0), hue));
     const auto& steps = LinearSteps();
     const int bytes[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
     for (int i = 0; i < 3; ++i) {
@@ -1207,15 +1208,14 @@ bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
     return true;
 }
 
-struct Written {
-    Text text;
-    int decimals = 0;
-};
-
-Written WriteColor(TColor color, Notation notation) {
+// Writes the notation into `out` (empty) and gives the number of decimals.
+int WriteColor(TColor color, Notation notation, Text& out) {
     color &= 0xFFFFFF;
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
-    Written w;
+    struct {
+        Text& text;
+        int decimals;
+    } w{out, 0};
     if (notation == Notation::kRgb) {
         Add(w.text, "rgb(");
         AddNumber(w.text, r, 0);
@@ -1224,7 +1224,7 @@ Written WriteColor(TColor color, Notation notation) {
         Add(w.text, " ");
         AddNumber(w.text, b, 0);
         Add(w.text, ")");
-        return w;
+        return 0;
     }
     // The exact numbers: hue first for hsl() and hwb(), last for oklch().
     double numbers[3];
@@ -1270,10 +1270,10 @@ Written WriteColor(TColor color, Notation notation) {
         digits.decimals = decimals;
         const double scale = kPowersOfTen[decimals];
         for (int i = 0; i < 3; ++i)
-            digits.scaled[i] = std::llround(std::max(numbers[i], 0.0) * scale);
+            digits.scaled[i] = static_cast<long long>(std::max(numbers[i], 0.0) * scale + 0.5);
         // A hue that rounds to a full turn is written as 0, so is that of a written grey.
         const bool grey = notation == Notation::kOklch ? digits.scaled[1] == 0 : false;
-        if (digits.scaled[hueIndex] >= std::llround(360 * scale) || grey)
+        if (digits.scaled[hueIndex] >= static_cast<long long>(360 * scale) || grey)
             digits.scaled[hueIndex] = 0;
         const double v0 = digits.Value(0), v1 = digits.Value(1), v2 = digits.Value(2);
         // An oklch() text that reads back only through the gamut mapping would be reported as
@@ -1297,7 +1297,7 @@ Written WriteColor(TColor color, Notation notation) {
             Add(w.text, "%");
     }
     Add(w.text, ")");
-    return w;
+    return w.decimals;
 }
 
 }  // namespace
@@ -1307,15 +1307,20 @@ ReadResult Read(std::string_view text) {
 }
 
 Text WriteText(TColor color, Notation notation) {
-    return WriteColor(color, notation).text;
+    Text text;
+    text.size = 0;
+    WriteColor(color, notation, text);
+    return text;
 }
 
 std::string Write(TColor color, Notation notation) {
-    return std::string(WriteColor(color, notation).text.view());
+    return std::string(WriteText(color, notation).view());
 }
 
 int WrittenDecimals(TColor color, Notation notation) {
-    return WriteColor(color, notation).decimals;
+    Text text;
+    text.size = 0;
+    return WriteColor(color, notation, text);
 }
 
 }  // namespace core::css

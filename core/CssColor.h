@@ -35,7 +35,7 @@ std::string Write(TColor color, Notation notation);
 
 // The text of Write in a buffer of its own, without allocation.
 struct Text {
-    std::array<char, 64> chars{};
+    std::array<char, 64> chars;  // the first `size` are the text
     std::size_t size = 0;
     std::string_view view() const { return {chars.data(), size}; }
 };

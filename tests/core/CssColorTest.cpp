@@ -329,7 +329,8 @@ TEST(WriteCssColor, FewerDecimalsWouldNotReadBack) {
 }
 
 // Every 24-bit colour, written in every notation, reads back as itself, opaque and unmapped.
-// The colours are shared out among threads in blocks.
+// The colours are shared out among threads in blocks; the texts are written without
+// allocation, which would make the threads wait for each other on some heaps.
 TEST(CssRoundTrip, EveryColourInEveryNotation) {
     constexpr int kColors = 1 << 24;
     constexpr int kBlock = 1 << 14;
@@ -342,7 +343,7 @@ TEST(CssRoundTrip, EveryColourInEveryNotation) {
             for (int c = start; c < start + kBlock; ++c) {
                 for (Notation n :
                      {Notation::kRgb, Notation::kHsl, Notation::kHwb, Notation::kOklch}) {
-                    const ReadResult r = Read(Write(c, n));
+                    const ReadResult r = Read(WriteText(c, n).view());
                     if (!r.ok || r.color != c || r.alpha != 1.0 || r.gamutMapped) {
                         if (failures.fetch_add(1) == 0) {
                             firstFailure = static_cast<std::uint32_t>(c);

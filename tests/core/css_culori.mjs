@@ -71,6 +71,19 @@ const fail = message => {
 // point value falls, either way: one step apart is the same colour, except where no
 // arithmetic is involved.
 const exactKinds = new Set(['hex', 'named']);
+
+// Whether our colour is culori's reading of a colour: inside sRGB within `steps` a channel.
+// Outside, culori bisects the chroma without the CSS mapping's early end at a clipped colour
+// within the just noticeable difference (deltaEOK 0.02) of the reduced one, even for a colour
+// a fraction of a step outside, which the CSS mapping only clips: each result is within that
+// difference of a colour on the same line, the two within twice that. Near black, where one
+// step is a larger difference than that, three steps are allowed.
+function agree(hex, color, steps) {
+    const theirs = hexOf(color);
+    if (culori.displayable(color))
+        return distance(hex, theirs) <= steps;
+    return deltaEOK(hex, theirs) <= 0.04 || distance(hex, theirs) <= 3;
+}
 for (let i = 0; i < texts.length; ++i) {
     const [kind, text] = texts[i];
     const fields = lines[i].split('\t');
@@ -81,25 +94,16 @@ for (let i = 0; i < texts.length; ++i) {
     const [hex, alpha, mapped, ...written] = fields;
     const parsed = culori.parse(text);
     const expected = hexOf(parsed);
-    if (!culori.displayable(parsed)) {
-        // culori bisects the chroma without the CSS mapping's early end at a clipped colour
-        // within the just noticeable difference (deltaEOK 0.02) of the reduced one: each
-        // result is within that of a colour on the same line, the two within twice that. Near
-        // black, where one step is a larger difference than that, three steps are allowed.
-        if (deltaEOK(hex, expected) > 0.04 && distance(hex, expected) > 3)
-            fail(`${text}: ${hex}, culori ${expected} (deltaEOK ${deltaEOK(hex, expected)})`);
-    } else if (mapped === '1') {
+    if (!agree(hex, parsed, exactKinds.has(kind) ? 0 : 1))
+        fail(`${text}: ${hex}, culori ${expected} (deltaEOK ${deltaEOK(hex, expected)})`);
+    else if (mapped === '1' && culori.displayable(parsed))
         fail(`${text}: mapped into sRGB, but culori finds it inside`);
-    } else if (distance(hex, expected) > (exactKinds.has(kind) ? 0 : 1)) {
-        fail(`${text}: ${hex}, culori ${expected}`);
-    }
     const expectedAlpha = parsed.alpha === undefined ? 1 : parsed.alpha;
     if (Math.abs(Number(alpha) - expectedAlpha) > 1e-6)
         fail(`${text}: alpha ${alpha}, culori ${expectedAlpha}`);
     for (const w of written) {
-        const back = hexOf(culori.parse(w));
-        if (distance(back, hex) > 1)
-            fail(`${text}: written ${w} reads as ${back} in culori, not ${hex}`);
+        if (!agree(hex, culori.parse(w), 1))
+            fail(`${text}: written ${w} reads as ${hexOf(culori.parse(w))} in culori, not ${hex}`);
     }
 }
 console.log(`${texts.length} texts compared, ${failures} differences`);
