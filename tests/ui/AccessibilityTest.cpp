@@ -31,9 +31,7 @@ TEST_F(AccessibilityTest, EveryControlHasAGermanName) {
         const QString name = qobject_cast<QComboBox*>(w) ? w->accessibleName()
                                                          : Accessible(w)->text(QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << row.name;
-        if (!row.hint.empty()) {
-            EXPECT_EQ(name, QtText(row.hint)) << row.name;
-        }
+        EXPECT_EQ(name, QtText(form::AccessibleName(row))) << row.name;
     }
 }
 
