@@ -485,6 +485,31 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
     }
 }
 
+RECT Controls::RingRect(const Control& c) const {
+    RECT r = Place(c.row->geometry);
+    const int ring = 2 * std::max(1, Scale(1));
+    InflateRect(&r, ring, ring);
+    return r;
+}
+
+void Controls::InvalidateRing(const Control* c) const {
+    if (!c)
+        return;
+    const RECT r = RingRect(*c);
+    InvalidateRect(c->container, &r, TRUE);
+}
+
+void Controls::FocusMoved(HWND focus) {
+    const Control* c = focus ? Of(focus) : nullptr;
+    if (c && c->row->kind == Kind::Shape)
+        c = nullptr;
+    if (c == ringed_)
+        return;
+    InvalidateRing(ringed_);
+    ringed_ = c;
+    InvalidateRing(ringed_);
+}
+
 void Controls::DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const {
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
@@ -560,6 +585,15 @@ void Controls::Paint(HWND container, HDC dc) const {
         RECT client;
         GetClientRect(container, &client);
         PaintEdge(dc, client, false, line);
+    }
+    // The focused control: a ring of two lines round it, black outside, white inside, that
+    // shows on any background; the controls' own focus marks are faint or missing (the web
+    // button has none).
+    if (ringed_ && ringed_->container == container) {
+        RECT ring = RingRect(*ringed_);
+        FrameWith(dc, ring, RGB(0, 0, 0), line);
+        InflateRect(&ring, -line, -line);
+        FrameWith(dc, ring, RGB(255, 255, 255), line);
     }
 }
 

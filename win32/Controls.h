@@ -37,6 +37,10 @@ public:
     // The colour the colour list's "none" entry shows.
     void SetNoneColor(core::TColor colour);
 
+    // The keyboard focus is now on `focus` (any window): the ring that marks a focused control
+    // moves to it. Swatches draw their own ring, inside their outline.
+    void FocusMoved(HWND focus);
+
     // Answers the messages a container (the window, the pages) gets for its controls:
     // painting, owner drawing, control colours. False when the message is not of these.
     bool HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -63,6 +67,9 @@ private:
     void AddTool(HWND container, HWND control, std::size_t index, std::string_view hint);
     void PlacePaintedTools();
     void Paint(HWND container, HDC dc) const;
+    // Where the container of `c` draws the ring round it.
+    RECT RingRect(const Control& c) const;
+    void InvalidateRing(const Control* c) const;
     void DrawSwatch(const Control& swatch, HDC dc, RECT rect) const;
     void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
 
@@ -75,6 +82,7 @@ private:
     HFONT bold_ = nullptr;
     HFONT title_ = nullptr;
     core::TColor noneColor_ = core::clBlack;
+    const Control* ringed_ = nullptr;  // the focused control its container rings
 };
 
 // The screen colour of a colour value; system-colour references resolved by GetSysColor.

@@ -89,6 +89,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+void AfterMessage(HWND window) {
+    if (Controls* controls = ControlsOf(window))
+        controls->FocusMoved(GetFocus());
+}
+
 HWND CreateMainWindow(HINSTANCE instance) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;

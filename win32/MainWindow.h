@@ -11,4 +11,8 @@ namespace win32 {
 // work area, not yet shown. Null when Windows refuses.
 HWND CreateMainWindow(HINSTANCE instance);
 
+// Call after each message the loop of `window` handled: the marks of the keyboard focus
+// follow it.
+void AfterMessage(HWND window);
+
 }  // namespace win32

@@ -2,7 +2,7 @@
 # and comes back to the swatch last focused in it, the arrow keys, Home and End move within the
 # palette page, a ring marks the focused swatch, Ctrl+C (Ctrl+Insert) copies its code, Ctrl+V
 # (Shift+Insert) of a code from the clipboard recolours it (other text changes nothing), Enter
-# makes it current and Space presses the preview.
+# makes it current and Space presses the preview; a ring marks the focused bar and web button.
 source "$(dirname "$0")/lib.sh"
 
 GRADIENT_CODE=(280 267)  # FarbeGradient (237,257 86x21): an edit, three stops before CFarbe1
@@ -96,6 +96,19 @@ xdotool key space
 sleep 0.3
 expect_pixel "${CURRENT[@]}" "$preview" "the current colour after Space on the preview"
 no_error_box "after Space on the preview"
+
+# A ring of black and white round the focused control marks the focus on controls of every
+# kind: the brightness bar, then the web button (eighteen stops on), which marks none itself.
+BAR_RING=(36 187)  # ScrollBarHell (38,178 126x19): two pixels left of it
+WEB_RING=(335 390)  # WebButton (337,367 131x46)
+bar_unfocused=$(window_pixel "${BAR_RING[@]}")
+[ "$bar_unfocused" != "#000000" ] || fail "a ring round the brightness bar before it has the focus"
+xdotool key shift+Tab
+expect_pixel "${BAR_RING[@]}" "#000000" "the ring round the focused brightness bar"
+[ "$(window_pixel "${WEB_RING[@]}")" != "#000000" ] || fail "a ring round the web button without the focus"
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+expect_pixel "${WEB_RING[@]}" "#000000" "the ring round the focused web button"
+expect_pixel "${BAR_RING[@]}" "$bar_unfocused" "the brightness bar after the focus left it"
 
 close_app
 wait_exit "$APP_PID"
