@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/Contrast.h"
+
 namespace form {
 namespace {
 
@@ -123,6 +125,17 @@ bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view t
 
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour) {
     behaviour.DragDrop(kCurrentColour, swatch, colour);
+}
+
+bool MeasuresContrast(const ControlRow& row) {
+    return row.group == "contrast" || row.name == "Shape23";
+}
+
+std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor current,
+                   const core::SystemColors& sys) {
+    if (MeasuresContrast(row))
+        return core::ContrastHint(core::ColorToRGB(colour, sys), core::ColorToRGB(current, sys));
+    return std::string(row.hint.view());
 }
 
 }  // namespace form

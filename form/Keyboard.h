@@ -81,4 +81,13 @@ bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view t
 // on the current colour makes it.
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour);
 
+// Whether the hint of the control is its colour's contrast against the current colour: the
+// contrast colours and the probe.
+bool MeasuresContrast(const ControlRow& row);
+// The hint of the control of `row`, which shows `colour` where it is a swatch, while
+// `current` is the current colour: the contrast ratio and its verdicts where it measures
+// contrast, else its row's hint; empty where it has none.
+std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor current,
+                   const core::SystemColors& sys);
+
 }  // namespace form

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "form/Keyboard.h"
 #include "win32/Pictures.h"
 #include "win32/Text.h"
 
@@ -500,6 +501,14 @@ void Controls::InvalidateRing(const Control* c) const {
 }
 
 void Controls::FocusMoved(HWND focus) {
+    if (hinted_ && hinted_->window != focus)
+        HideFocusHint();
+    if (hinted_) {
+        if (std::wstring hint = HintOf(*hinted_); hint != hint_) {
+            hint_ = std::move(hint);
+            PlaceFocusHint();
+        }
+    }
     const Control* c = focus ? Of(focus) : nullptr;
     if (c && c->row->kind == Kind::Shape)
         c = nullptr;
@@ -508,6 +517,78 @@ void Controls::FocusMoved(HWND focus) {
     InvalidateRing(ringed_);
     ringed_ = c;
     InvalidateRing(ringed_);
+}
+
+std::wstring Controls::HintOf(const Control& c) const {
+    const Control* current = Named("AnzeigeFarbe");
+    return Widen(
+        form::HintOf(*c.row, c.colour, current ? current->colour : core::clBlack, kDesktop));
+}
+
+bool Controls::ShowFocusHint(HWND focus) {
+    const Control* c = focus ? Of(focus) : nullptr;
+    std::wstring hint = c ? HintOf(*c) : std::wstring();
+    if (hint.empty()) {
+        HideFocusHint();
+        return false;
+    }
+    if (!focusTip_) {
+        focusTip_ =
+            CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+        if (!focusTip_)
+            return false;
+        TTTOOLINFOW tool = {};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        tool.hwnd = window_;
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(focusTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(focusTip_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
+    hinted_ = c;
+    hint_ = std::move(hint);
+    PlaceFocusHint();
+    return true;
+}
+
+void Controls::PlaceFocusHint() {
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.lpszText = hint_.data();
+    SendMessageW(focusTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT control;
+    GetWindowRect(hinted_->window, &control);
+    const auto bubble = static_cast<DWORD>(
+        SendMessageW(focusTip_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool)));
+    const int width = LOWORD(bubble);
+    const int height = HIWORD(bubble);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hinted_->window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int gap = Scale(3);
+    int top = control.bottom + gap;
+    if (top + height > area.bottom)
+        top = control.top - gap - height;
+    const int left =
+        std::clamp(static_cast<int>(control.left), static_cast<int>(area.left),
+                   std::max(static_cast<int>(area.left), static_cast<int>(area.right) - width));
+    SendMessageW(focusTip_, TTM_TRACKPOSITION, 0,
+                 MAKELPARAM(left, std::max(top, static_cast<int>(area.top))));
+    SendMessageW(focusTip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Controls::HideFocusHint() {
+    if (!hinted_)
+        return;
+    hinted_ = nullptr;
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    SendMessageW(focusTip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Controls::DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const {

@@ -39,7 +39,14 @@ public:
 
     // The keyboard focus is now on `focus` (any window): the ring that marks a focused control
     // moves to it. Swatches draw their own ring, inside their outline.
+    // The hint shown for the keyboard goes when the focus leaves its control and follows its
+    // changes (a contrast ratio follows the colours).
     void FocusMoved(HWND focus);
+    // Shows the hint of the focused control `focus` below it (above it where the screen has
+    // no room below), until the focus leaves it or HideFocusHint. False where it has none.
+    bool ShowFocusHint(HWND focus);
+    void HideFocusHint();
+    bool ShowsFocusHint() const { return hinted_ != nullptr; }
 
     // Answers the messages a container (the window, the pages) gets for its controls:
     // painting, owner drawing, control colours. False when the message is not of these.
@@ -70,6 +77,8 @@ private:
     // Where the container of `c` draws the ring round it.
     RECT RingRect(const Control& c) const;
     void InvalidateRing(const Control* c) const;
+    std::wstring HintOf(const Control& c) const;
+    void PlaceFocusHint();
     void DrawSwatch(const Control& swatch, HDC dc, RECT rect) const;
     void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
 
@@ -83,6 +92,9 @@ private:
     HFONT title_ = nullptr;
     core::TColor noneColor_ = core::clBlack;
     const Control* ringed_ = nullptr;  // the focused control its container rings
+    HWND focusTip_ = nullptr;          // the hint for the keyboard, a tracking tooltip
+    const Control* hinted_ = nullptr;  // whose hint it shows
+    std::wstring hint_;                // the text it shows
 };
 
 // The screen colour of a colour value; system-colour references resolved by GetSysColor.

@@ -94,6 +94,21 @@ void AfterMessage(HWND window) {
         controls->FocusMoved(GetFocus());
 }
 
+bool BeforeMessage(HWND window, const MSG& message) {
+    Controls* controls = ControlsOf(window);
+    if (!controls || message.message != WM_KEYDOWN)
+        return false;
+    if (message.wParam == VK_F1) {
+        // The window has no help of its own: F1 with or without Shift shows the hint.
+        controls->ShowFocusHint(GetFocus());
+        return true;
+    }
+    // Escape puts the hint away; the control still gets the key.
+    if (message.wParam == VK_ESCAPE)
+        controls->HideFocusHint();
+    return false;
+}
+
 HWND CreateMainWindow(HINSTANCE instance) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;

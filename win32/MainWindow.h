@@ -14,5 +14,8 @@ HWND CreateMainWindow(HINSTANCE instance);
 // Call after each message the loop of `window` handled: the marks of the keyboard focus
 // follow it.
 void AfterMessage(HWND window);
+// Call before the loop of `window` handles `message`: Shift+F1 or F1 shows the focused
+// control's hint, Escape puts it away. True when the message is done with.
+bool BeforeMessage(HWND window, const MSG& message);
 
 }  // namespace win32

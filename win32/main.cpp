@@ -22,8 +22,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab and Shift+Tab move between the controls.
-        if (!IsDialogMessageW(window, &message)) {
+        // The keys of the hints first; Tab and Shift+Tab move between the controls.
+        if (!win32::BeforeMessage(window, message) && !IsDialogMessageW(window, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
