@@ -268,7 +268,6 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {366, 152, 57, 46},
                     .hint = "Mischfarbe",
                     .drag = Drag::SourceOnly,
-                    .spoken = "Mischer: Mischfarbe",
                     .group = "mixer"});
     rows.push_back({.name = "AuswahlMischung",
                     .kind = Kind::ScrollBar,
