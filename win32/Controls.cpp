@@ -525,6 +525,17 @@ std::wstring Controls::HintOf(const Control& c) const {
         form::HintOf(*c.row, c.colour, current ? current->colour : core::clBlack, kDesktop));
 }
 
+std::wstring Controls::Description(HWND window) const {
+    const Control* c = window ? Of(window) : nullptr;
+    if (!c)
+        return {};
+    std::wstring hint = HintOf(*c);
+    const std::wstring keys = Widen(form::KeysDescription(*c->row));
+    if (!hint.empty() && !keys.empty())
+        hint += L'\n';
+    return hint + keys;
+}
+
 bool Controls::ShowFocusHint(HWND focus) {
     const Control* c = focus ? Of(focus) : nullptr;
     std::wstring hint = c ? HintOf(*c) : std::wstring();

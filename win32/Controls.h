@@ -47,6 +47,9 @@ public:
     bool ShowFocusHint(HWND focus);
     void HideFocusHint();
     bool ShowsFocusHint() const { return hinted_ != nullptr; }
+    // What a screen reader reads as the description of control `window`: its hint (a
+    // contrast ratio), then its keys.
+    std::wstring Description(HWND window) const;
 
     // Answers the messages a container (the window, the pages) gets for its controls:
     // painting, owner drawing, control colours. False when the message is not of these.

@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "form/Layout.h"
 #include "palette/Palette.h"
+#include "win32/Accessible.h"
 #include "win32/Platform.h"
 #include "win32/Resources.h"
 #include "win32/Text.h"
@@ -148,6 +149,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
         DestroyWindow(window);
         return nullptr;
     }
+    AnnotateDrawnControls(rows, *ControlsOf(window));
     started.Start();
     CentreOnWorkArea(window);
     return window;
