@@ -397,6 +397,11 @@ void Controls::AddTooltips() {
     SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& c = controls_[i];
+        // A contrast ratio is asked for when the hint shows (TTN_GETDISPINFO).
+        if (c.window && form::MeasuresContrast(*c.row)) {
+            AddTool(c.container, c.window, 0, {});
+            continue;
+        }
         if (c.row->hint.empty())
             continue;
         if (c.window) {
@@ -429,7 +434,7 @@ void Controls::AddTool(HWND container, HWND control, std::size_t index, std::str
     tool.uFlags = TTF_SUBCLASS | (control ? TTF_IDISHWND : 0);
     tool.hwnd = container;
     tool.uId = control ? reinterpret_cast<UINT_PTR>(control) : PaintedToolId(index);
-    tool.lpszText = text.data();
+    tool.lpszText = hint.empty() ? LPSTR_TEXTCALLBACKW : text.data();
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -718,6 +723,19 @@ bool Controls::HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM
                 return false;
             }
             result = TRUE;
+            return true;
+        }
+        case WM_NOTIFY: {
+            // The hint of a swatch that measures contrast, made when it shows.
+            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+            if (info->hdr.code != TTN_GETDISPINFOW || info->hdr.hwndFrom != tooltips_)
+                return false;
+            const Control* c = Of(reinterpret_cast<HWND>(info->hdr.idFrom));
+            if (!c)
+                return false;
+            tipText_ = HintOf(*c);
+            info->lpszText = tipText_.data();
+            result = 0;
             return true;
         }
         case WM_CTLCOLORSTATIC: {

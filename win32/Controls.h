@@ -73,7 +73,8 @@ private:
     void MakeFonts();
     void AddTooltips();
     static UINT_PTR PaintedToolId(std::size_t index);
-    // A tool for the hint over `control`, or, when null, over the painted row `index`.
+    // A tool for the hint over `control`, or, when null, over the painted row `index`; an
+    // empty hint is asked for when it shows.
     void AddTool(HWND container, HWND control, std::size_t index, std::string_view hint);
     void PlacePaintedTools();
     void Paint(HWND container, HDC dc) const;
@@ -98,6 +99,7 @@ private:
     HWND focusTip_ = nullptr;          // the hint for the keyboard, a tracking tooltip
     const Control* hinted_ = nullptr;  // whose hint it shows
     std::wstring hint_;                // the text it shows
+    std::wstring tipText_;             // the latest hint made when it showed
 };
 
 // The screen colour of a colour value; system-colour references resolved by GetSysColor.

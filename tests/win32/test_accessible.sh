@@ -1,7 +1,8 @@
 # What a screen reader reads of tintalo.exe under wine, through MSAA: the swatches with keys
 # of their own and the magnifier are push buttons with a description of their keys and the
 # key Enter as their default action; a swatch's value is its HTML code, a contrast colour's
-# description starts with its ratio; the mixer's and the gradient's ends are named by place.
+# description starts with its ratio, as does the hint the mouse shows over it; the mixer's and
+# the gradient's ends are named by place.
 # Usage: test_accessible.sh tintalo.exe msaa_probe.exe
 source "$(dirname "$0")/lib.sh"
 PROBE=${2:?usage: test_accessible.sh tintalo.exe msaa_probe.exe}
@@ -46,6 +47,13 @@ done
 expect_pixel "${CURRENT[@]}" "#000000" "the current colour at start"
 probe act "Palette 1, Farbe 5" || fail "the default action failed: $(cat "$E2E_TMP/probe.log")"
 expect_pixel "${CURRENT[@]}" "#336699" "the current colour after the default action of CFarbe5"
+
+# The mouse's hint over a contrast colour tells its ratio: it opens below the pointer.
+TIP=(430 95)        # inside that hint, right of its text; the area's background without it
+TIP_BACK="#FFFFFF"  # the background of wine's tooltips
+[ "$(window_pixel "${TIP[@]}")" != "$TIP_BACK" ] || fail "a hint shows before the pointer rests"
+xdotool mousemove --window "$WIN" 266 37 sleep 0.3 mousemove --window "$WIN" 267 38
+expect_pixel "${TIP[@]}" "$TIP_BACK" "the place of the hint over Kontrastfarbe 1"
 
 close_app
 wait_exit "$APP_PID"
