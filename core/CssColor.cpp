@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <system_error>
 
 namespace core::css {
@@ -301,9 +304,54 @@ TColor HwbColor(double hue, double whiteness, double blackness) {
     return Color8(Clip(rgb));
 }
 
+struct CosSin {
+    double cos, sin;
+};
+
+// Cosine and sine of a hue in degrees. The reader and the writer's check of its candidates
+// both take them from here, so they agree to the bit. Reduced exactly to within 45 degrees of
+// a quarter turn and then one Taylor polynomial each: a third of the time of std::sin and
+// std::cos, within an ulp or two of them, and exact at the quarter turns.
+CosSin CosSinDegrees(double degrees) {
+    degrees = NormalHue(degrees);
+    if (!(degrees >= 0 && degrees < 360))  // NaN
+        return {degrees, degrees};
+    const int quarter = static_cast<int>(degrees / 90 + 0.5);  // 0..4
+    // Exact: the difference of two doubles within a factor of two of each other.
+    const double x = (degrees - quarter * 90.0) * (kPi / 180);  // |x| <= pi/4
+    const double x2 = x * x;
+    // Taylor terms up to x^17 and x^18: the next are below 1e-17 for |x| <= pi/4.
+    constexpr double s3 = -1.0 / 6, s5 = -s3 / 20, s7 = -s5 / 42, s9 = -s7 / 72, s11 = -s9 / 110,
+                     s13 = -s11 / 156, s15 = -s13 / 210, s17 = -s15 / 272;
+    constexpr double c2 = -1.0 / 2, c4 = -c2 / 12, c6 = -c4 / 30, c8 = -c6 / 56, c10 = -c8 / 90,
+                     c12 = -c10 / 132, c14 = -c12 / 182, c16 = -c14 / 240, c18 = -c16 / 306;
+    const double sin =
+        x +
+        x * x2 *
+            (s3 +
+             x2 * (s5 + x2 * (s7 + x2 * (s9 + x2 * (s11 + x2 * (s13 + x2 * (s15 + x2 * s17)))))));
+    const double cos =
+        1 +
+        x2 *
+            (c2 +
+             x2 * (c4 +
+                   x2 * (c6 + x2 * (c8 + x2 * (c10 +
+                                               x2 * (c12 + x2 * (c14 + x2 * (c16 + x2 * c18))))))));
+    switch (quarter & 3) {
+        case 0:
+            return {cos, sin};
+        case 1:
+            return {-sin, cos};
+        case 2:
+            return {-cos, -sin};
+        default:
+            return {sin, -cos};
+    }
+}
+
 Vec3 OklabFromOklch(double lightness, double chroma, double hue) {
-    const double radians = NormalHue(hue) * kPi / 180;
-    return {lightness, chroma * std::cos(radians), chroma * std::sin(radians)};
+    const CosSin t = CosSinDegrees(hue);
+    return {lightness, chroma * t.cos, chroma * t.sin};
 }
 
 Resolved FromOklab(const Vec3& lab) {
@@ -1063,9 +1111,8 @@ private:
             const double h = args.values[2].number;
             if (oklch)
                 return Finish(OklchColor(l, c, h), Alpha(args));
-            const double radians = NormalHue(h) * kPi / 180;
-            return Finish(FromXyzD65(Mul(kD50ToD65, XyzD50FromLab(l, c * std::cos(radians),
-                                                                  c * std::sin(radians)))),
+            const CosSin t = CosSinDegrees(h);
+            return Finish(FromXyzD65(Mul(kD50ToD65, XyzD50FromLab(l, c * t.cos, c * t.sin))),
                           Alpha(args));
         }
         if (EqualsLower(name, "color"))
@@ -1150,31 +1197,76 @@ constexpr double kPowersOfTen[kMaxDecimals + 1] = {1,   1e1, 1e2, 1e3,  1e4,  1e
 
 // Three numbers of a notation, each as an integer count of 10^-decimals. The reader takes
 // "n / 10^d" written in decimals as the double nearest to it, which is what dividing the two
-// exact doubles gives: so `Value` is what the reader will read.
+// exact doubles gives: so `Value` is what the reader will read, without text in between.
 struct Digits {
-    long long scaled[3];
+    std::uint64_t scaled[3];
     int decimals;
-    double Value(int i) const { return static_cast<double>(scaled[i]) / kPowersOfTen[decimals]; }
+    double Value(int i) const {
+        const auto whole = static_cast<double>(static_cast<std::int64_t>(scaled[i]));
+        return decimals == 0 ? whole : whole / kPowersOfTen[decimals];
+    }
 };
 
-void Add(Text& text, std::string_view part) {
-    for (char c : part)
-        text.chars[text.size++] = c;
+constexpr std::uint64_t kExactPowers[19] = {1,
+                                            10,
+                                            100,
+                                            1000,
+                                            10000,
+                                            100000,
+                                            1000000,
+                                            10000000,
+                                            100000000,
+                                            1000000000,
+                                            10000000000,
+                                            100000000000,
+                                            1000000000000,
+                                            10000000000000,
+                                            100000000000000,
+                                            1000000000000000,
+                                            10000000000000000,
+                                            100000000000000000,
+                                            1000000000000000000};
+
+// The text goes through a pointer, not `Text::size`: a char stored may alias the size, which
+// the compiler would reload and store again for every character.
+char* Put(char* p, std::string_view part) {
+    std::memcpy(p, part.data(), part.size());
+    return p + part.size();
 }
 
-// A count of 10^-decimals as a decimal: "0.532" for 532 with three.
-void AddNumber(Text& text, long long scaled, int decimals) {
-    char reversed[24];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    } while (scaled > 0 || n <= decimals);
-    for (int i = n - 1; i >= 0; --i) {
-        text.chars[text.size++] = reversed[i];
-        if (i == decimals && decimals > 0)
-            text.chars[text.size++] = '.';
+// 0..255 without a loop or a division instruction.
+char* PutByte(char* p, unsigned v) {
+    if (v >= 100) {
+        *p++ = static_cast<char>('0' + v / 100);
+        v %= 100;
+        *p++ = static_cast<char>('0' + v / 10);
+    } else if (v >= 10) {
+        *p++ = static_cast<char>('0' + v / 10);
     }
+    *p++ = static_cast<char>('0' + v % 10);
+    return p;
+}
+
+// A count of 10^-decimals as a decimal: "0.532" for 532 with three. Written from the last
+// digit backward in place once the length is known, in 32 bits while the number fits (all but
+// the longest), whose divisions by ten are cheaper.
+char* PutFixed(char* p, std::uint64_t scaled, int decimals) {
+    int count = decimals + 1;
+    while (count < 19 && scaled >= kExactPowers[count])
+        ++count;
+    char* end = p + count + (decimals > 0 ? 1 : 0);
+    char* q = end;
+    int i = 0;
+    auto put = [&](unsigned digit) {
+        if (i++ == decimals && decimals > 0)
+            *--q = '.';
+        *--q = static_cast<char>('0' + digit);
+    };
+    for (; scaled > 0xFFFFFFFFu; scaled /= 10)
+        put(static_cast<unsigned>(scaled % 10));
+    for (auto small = static_cast<std::uint32_t>(scaled); i < count; small /= 10)
+        put(small % 10);
+    return end;
 }
 
 // sRGB channel bytes to linear light, computed once.
@@ -1188,14 +1280,28 @@ const std::array<double, 256>& LinearTable() {
     return table;
 }
 
+// The cube root of a cone response of an sRGB colour (0 or 1e-4..1.1): a first guess from the
+// exponent bits (within 3.3 %), then three Halley steps (the error cubed each, to an ulp).
+// A third of the time of std::cbrt; only the writer's exact numbers come from it, and every
+// candidate is still checked as the reader reads it.
+double CubeRoot(double x) {
+    if (!(x > 0))
+        return 0;
+    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) / 3 + 0x2A9F7893782DA1CEu);
+    for (int i = 0; i < 3; ++i) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2 * x) / (2 * y3 + x);
+    }
+    return y;
+}
+
 // Whether oklch() numbers read back as the colour without gamut mapping: each linear channel
-// within the steps of its byte.
-bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
-    // Without chroma the hue does not count: a and b are zero whatever it is.
-    const Vec3 lin = LinSrgbFromOklab(
-        chroma == 0 ? Vec3{std::clamp(lightness, 0.0, 1.0), 0, 0}
-                    : OklabFromOklch(std::clamp(lightness, 0.0, 1.0), std::max(chroma, 0.0), hue));
-    const auto& steps = LinearSteps();
+// within the steps of its byte. `lightness` and `chroma` are as the reader clamps them.
+bool OklchReadsBack(const std::array<double, 257>& steps, double lightness, double chroma,
+                    double hue, TColor color) {
+    // Without chroma the hue does not count: a and b are zero whatever it is (no trigonometry).
+    const Vec3 lin = LinSrgbFromOklab(chroma == 0 ? Vec3{lightness, 0, 0}
+                                                  : OklabFromOklch(lightness, chroma, hue));
     const int bytes[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
     for (int i = 0; i < 3; ++i) {
         const int c = bytes[i];
@@ -1205,96 +1311,106 @@ bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
     return true;
 }
 
-// Writes the notation into `out` (empty) and gives the number of decimals.
-int WriteColor(TColor color, Notation notation, Text& out) {
+// Writes the notation into `out` (empty) and gives the number of decimals: the fewest that
+// read back, or `fixed` when it is 0 or more, read back or not.
+int WriteColor(TColor color, Notation notation, Text& out, int fixed = -1) {
     color &= 0xFFFFFF;
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
-    struct {
-        Text& text;
-        int decimals;
-    } w{out, 0};
-    if (notation == Notation::kRgb) {
-        Add(w.text, "rgb(");
-        AddNumber(w.text, r, 0);
-        Add(w.text, " ");
-        AddNumber(w.text, g, 0);
-        Add(w.text, " ");
-        AddNumber(w.text, b, 0);
-        Add(w.text, ")");
+    char* p = out.chars.data();
+    if (notation == Notation::kRgb && fixed <= 0) {
+        // An 8-bit channel n is read as n / 255 and rounded back from n / 255 * 255, within an
+        // ulp of n: whole numbers always read back, so nothing is checked.
+        p = Put(p, "rgb(");
+        p = PutByte(p, static_cast<unsigned>(r));
+        *p++ = ' ';
+        p = PutByte(p, static_cast<unsigned>(g));
+        *p++ = ' ';
+        p = PutByte(p, static_cast<unsigned>(b));
+        *p++ = ')';
+        out.size = static_cast<std::size_t>(p - out.chars.data());
         return 0;
     }
     // The exact numbers: hue first for hsl() and hwb(), last for oklch().
     double numbers[3];
     int hueIndex = 0;
-    if (notation == Notation::kOklch) {
+    if (notation == Notation::kRgb) {
+        numbers[0] = r, numbers[1] = g, numbers[2] = b;
+        hueIndex = -1;
+    } else if (notation == Notation::kOklch) {
         const auto& lin = LinearTable();
-        const Vec3 lab = OklabFromLinSrgb({lin[r], lin[g], lin[b]});
-        double hue = std::atan2(lab[2], lab[1]) * 180 / kPi;
+        const Vec3 lms = Mul(kLinSrgbToLms, Vec3{lin[r], lin[g], lin[b]});
+        const Vec3 lab =
+            Mul(kLmsToOklab, Vec3{CubeRoot(lms[0]), CubeRoot(lms[1]), CubeRoot(lms[2])});
+        double hue = std::atan2(lab[2], lab[1]) * (180 / kPi);
         if (hue < 0)
             hue += 360;
         numbers[0] = lab[0];
-        numbers[1] = std::hypot(lab[1], lab[2]);
+        numbers[1] = std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]);
         numbers[2] = hue;
         hueIndex = 2;
     } else {
-        const double red = r / 255.0, green = g / 255.0, blue = b / 255.0;
-        const double max = std::max({red, green, blue}), min = std::min({red, green, blue});
-        const double d = max - min;
-        double hue = 0;
-        if (d > 0) {
-            if (max == red)
-                hue = (green - blue) / d + (green < blue ? 6 : 0);
-            else if (max == green)
-                hue = (blue - red) / d + 2;
-            else
-                hue = (red - green) / d + 4;
-            hue *= 60;
-        }
-        numbers[0] = hue;
+        // From the bytes, each number one division of two exact integers: the nearest double
+        // to the exact fraction (a half stays a half), and no chain of divisions to wait for.
+        const int max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
+        int sixths = 0;  // 60 times the hue, times d
+        if (d > 0)
+            sixths = 60 * (max == r   ? g - b + (g < b ? 6 * d : 0)
+                           : max == g ? b - r + 2 * d
+                                      : r - g + 4 * d);
+        numbers[0] = d > 0 ? static_cast<double>(sixths) / d : 0.0;
         if (notation == Notation::kHsl) {
-            const double light = (min + max) / 2;
-            numbers[1] = (d == 0 || light == 0 || light == 1)
+            const int sum = max + min;  // the lightness, times 510
+            numbers[1] = (d == 0 || sum == 0 || sum == 510)
                              ? 0
-                             : (max - light) / std::min(light, 1 - light) * 100;
-            numbers[2] = light * 100;
+                             : static_cast<double>(100 * d) / std::min(sum, 510 - sum);
+            numbers[2] = static_cast<double>(10 * sum) / 51;
         } else {
-            numbers[1] = min * 100;
-            numbers[2] = (1 - max) * 100;
+            numbers[1] = static_cast<double>(20 * min) / 51;
+            numbers[2] = static_cast<double>(20 * (255 - max)) / 51;
         }
     }
+    const auto& steps = LinearSteps();
     Digits digits{};
-    for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
+    for (int decimals = fixed < 0 ? 0 : std::min(fixed, kMaxDecimals);; ++decimals) {
         digits.decimals = decimals;
         const double scale = kPowersOfTen[decimals];
         for (int i = 0; i < 3; ++i)
-            digits.scaled[i] = static_cast<long long>(std::max(numbers[i], 0.0) * scale + 0.5);
-        // A hue that rounds to a full turn is written as 0, so is that of a written grey.
-        const bool grey = notation == Notation::kOklch ? digits.scaled[1] == 0 : false;
-        if (digits.scaled[hueIndex] >= static_cast<long long>(360 * scale) || grey)
-            digits.scaled[hueIndex] = 0;
+            // Through a signed integer: a double converts to it in one instruction.
+            digits.scaled[i] = static_cast<std::uint64_t>(
+                static_cast<std::int64_t>(std::max(numbers[i], 0.0) * scale + 0.5));
+        if (hueIndex >= 0) {
+            // A hue that rounds to a full turn is written as 0, so is that of a written grey.
+            const bool grey = notation == Notation::kOklch && digits.scaled[1] == 0;
+            if (digits.scaled[hueIndex] >= static_cast<std::uint64_t>(360 * scale) || grey)
+                digits.scaled[hueIndex] = 0;
+        }
+        if (fixed >= 0 || decimals == kMaxDecimals)
+            break;
         const double v0 = digits.Value(0), v1 = digits.Value(1), v2 = digits.Value(2);
         // An oklch() text that reads back only through the gamut mapping would be reported as
-        // mapped: it does not count.
-        const bool back = notation == Notation::kHsl   ? HslColor(v0, v1, v2) == color
-                          : notation == Notation::kHwb ? HwbColor(v0, v1, v2) == color
-                                                       : OklchReadsBack(v0, v1, v2, color);
-        w.decimals = decimals;
+        // mapped: it does not count. Its lightness is at most 1 here: 1.0 can round up to 1.
+        const bool back = notation == Notation::kHsl ? HslColor(v0, v1, v2) == color
+                          : notation == Notation::kHwb
+                              ? HwbColor(v0, v1, v2) == color
+                              : OklchReadsBack(steps, std::min(v0, 1.0), v1, v2, color);
         if (back)
             break;
     }
-    const bool percent = notation != Notation::kOklch;
-    Add(w.text, notation == Notation::kHsl   ? "hsl("
-                : notation == Notation::kHwb ? "hwb("
-                                             : "oklch(");
+    const bool percent = notation == Notation::kHsl || notation == Notation::kHwb;
+    p = Put(p, notation == Notation::kHsl   ? "hsl("
+               : notation == Notation::kHwb ? "hwb("
+               : notation == Notation::kRgb ? "rgb("
+                                            : "oklch(");
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            Add(w.text, " ");
-        AddNumber(w.text, digits.scaled[i], digits.decimals);
+            *p++ = ' ';
+        p = PutFixed(p, digits.scaled[i], digits.decimals);
         if (percent && i > 0)
-            Add(w.text, "%");
+            *p++ = '%';
     }
-    Add(w.text, ")");
-    return w.decimals;
+    *p++ = ')';
+    out.size = static_cast<std::size_t>(p - out.chars.data());
+    return digits.decimals;
 }
 
 }  // namespace
@@ -1307,6 +1423,13 @@ Text WriteText(TColor color, Notation notation) {
     Text text;
     text.size = 0;
     WriteColor(color, notation, text);
+    return text;
+}
+
+Text WriteText(TColor color, Notation notation, int decimals) {
+    Text text;
+    text.size = 0;
+    WriteColor(color, notation, text, std::max(decimals, 0));
     return text;
 }
 
