@@ -112,7 +112,7 @@ Vec3 OklabFromLms(const Vec3& lms) {
 Vec3 OklabFromLinSrgb(const Vec3& lin) {
     return OklabFromLms(Mul(kLinSrgbToLms, lin));
 }
-Vec3 LinSrgbFromOklab(const Vec3& lab) {
+inline Vec3 LinSrgbFromOklab(const Vec3& lab) {
     const Vec3 root = Mul(kOklabToLms, lab);
     return Mul(kLmsToLinSrgb, Vec3{root[0] * root[0] * root[0], root[1] * root[1] * root[1],
                                    root[2] * root[2] * root[2]});
@@ -132,14 +132,14 @@ Vec3 XyzD50FromLab(double l, double a, double b) {
 
 // An 8-bit channel of a value 0..1: nearest, halves upward. The small allowance keeps a value
 // that is exactly halfway in decimal (0.5 * 255 = 127.5) from falling short by rounding error.
-int Channel8(double v) {
+inline int Channel8(double v) {
     const double scaled = v * 255 + 0.5 + 1e-7;
     if (!(scaled > 0))  // also NaN
         return 0;
     return scaled >= 255 ? 255 : static_cast<int>(scaled);
 }
 
-TColor Color8(const Vec3& srgb) {
+inline TColor Color8(const Vec3& srgb) {
     return RGB(static_cast<std::uint8_t>(Channel8(srgb[0])),
                static_cast<std::uint8_t>(Channel8(srgb[1])),
                static_cast<std::uint8_t>(Channel8(srgb[2])));
@@ -153,7 +153,7 @@ bool InGamut(const Vec3& srgb, double tolerance) {
     return true;
 }
 
-Vec3 Clip(const Vec3& srgb) {
+inline Vec3 Clip(const Vec3& srgb) {
     return {std::clamp(srgb[0], 0.0, 1.0), std::clamp(srgb[1], 0.0, 1.0),
             std::clamp(srgb[2], 0.0, 1.0)};
 }
@@ -272,14 +272,15 @@ double NormalHue(double degrees) {
 }
 
 // hsl() as CSS resolves it: hue in degrees, saturation and lightness in percent.
-Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
+inline Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
     hue = NormalHue(hue);
     const double s = std::max(saturation, 0.0) / 100;
     const double l = lightness / 100;
     const double a = s * std::min(l, 1 - l);
+    const double twelfths = hue / 30;
     auto f = [&](double n) {
         // n + hue / 30 is below 24, so one subtraction is what fmod(…, 12) gives, exactly.
-        double k = n + hue / 30;
+        double k = n + twelfths;
         if (k >= 12)
             k -= 12;
         return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
@@ -287,11 +288,11 @@ Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
     return {f(0), f(8), f(4)};
 }
 
-TColor HslColor(double hue, double saturation, double lightness) {
+inline TColor HslColor(double hue, double saturation, double lightness) {
     return Color8(Clip(SrgbFromHsl(hue, saturation, lightness)));
 }
 
-TColor HwbColor(double hue, double whiteness, double blackness) {
+inline TColor HwbColor(double hue, double whiteness, double blackness) {
     const double w = whiteness / 100;
     const double b = blackness / 100;
     if (w + b >= 1) {
@@ -310,33 +311,29 @@ struct CosSin {
 
 // Cosine and sine of a hue in degrees. The reader and the writer's check of its candidates
 // both take them from here, so they agree to the bit. Reduced exactly to within 45 degrees of
-// a quarter turn and then one Taylor polynomial each: a third of the time of std::sin and
-// std::cos, within an ulp or two of them, and exact at the quarter turns.
+// a quarter turn, then a minimax polynomial each (the classic coefficients of degree 13 and
+// 14), evaluated in pairs of terms so that the multiplications overlap: a fraction of the time
+// of std::sin and std::cos, within an ulp of them, and exact at the quarter turns.
 CosSin CosSinDegrees(double degrees) {
     degrees = NormalHue(degrees);
     if (!(degrees >= 0 && degrees < 360))  // NaN
         return {degrees, degrees};
-    const int quarter = static_cast<int>(degrees / 90 + 0.5);  // 0..4
+    // The nearest quarter turn needs no exact division.
+    const int quarter = static_cast<int>(degrees * (1.0 / 90) + 0.5);  // 0..4
     // Exact: the difference of two doubles within a factor of two of each other.
     const double x = (degrees - quarter * 90.0) * (kPi / 180);  // |x| <= pi/4
-    const double x2 = x * x;
-    // Taylor terms up to x^17 and x^18: the next are below 1e-17 for |x| <= pi/4.
-    constexpr double s3 = -1.0 / 6, s5 = -s3 / 20, s7 = -s5 / 42, s9 = -s7 / 72, s11 = -s9 / 110,
-                     s13 = -s11 / 156, s15 = -s13 / 210, s17 = -s15 / 272;
-    constexpr double c2 = -1.0 / 2, c4 = -c2 / 12, c6 = -c4 / 30, c8 = -c6 / 56, c10 = -c8 / 90,
-                     c12 = -c10 / 132, c14 = -c12 / 182, c16 = -c14 / 240, c18 = -c16 / 306;
-    const double sin =
-        x +
-        x * x2 *
-            (s3 +
-             x2 * (s5 + x2 * (s7 + x2 * (s9 + x2 * (s11 + x2 * (s13 + x2 * (s15 + x2 * s17)))))));
+    constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
+                     s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
+                     s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
+    constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
+                     c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
+                     c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
+    const double z = x * x, z2 = z * z, z4 = z2 * z2;
+    const double sin = x + x * z * (s1 + z * s2 + z2 * (s3 + z * s4) + z4 * (s5 + z * s6));
+    // 1 - z/2 with its rounding error added back, for a cosine near 1.
+    const double half = 0.5 * z, w = 1 - half;
     const double cos =
-        1 +
-        x2 *
-            (c2 +
-             x2 * (c4 +
-                   x2 * (c6 + x2 * (c8 + x2 * (c10 +
-                                               x2 * (c12 + x2 * (c14 + x2 * (c16 + x2 * c18))))))));
+        w + (((1 - w) - half) + z2 * (c1 + z * c2 + z2 * (c3 + z * c4) + z4 * (c5 + z * c6)));
     switch (quarter & 3) {
         case 0:
             return {cos, sin};
