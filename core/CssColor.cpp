@@ -281,8 +281,7 @@ inline Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
     auto f = [&](double n) {
         // n + hue / 30 is below 24, so one subtraction is what fmod(…, 12) gives, exactly.
         double k = n + twelfths;
-        if (k >= 12)
-            k -= 12;
+        k -= 12 * static_cast<double>(k >= 12);  // without a branch, which the hue would decide
         return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     };
     return {f(0), f(8), f(4)};
@@ -1204,26 +1203,6 @@ struct Digits {
     }
 };
 
-constexpr std::uint64_t kExactPowers[19] = {1,
-                                            10,
-                                            100,
-                                            1000,
-                                            10000,
-                                            100000,
-                                            1000000,
-                                            10000000,
-                                            100000000,
-                                            1000000000,
-                                            10000000000,
-                                            100000000000,
-                                            1000000000000,
-                                            10000000000000,
-                                            100000000000000,
-                                            1000000000000000,
-                                            10000000000000000,
-                                            100000000000000000,
-                                            1000000000000000000};
-
 // The text goes through a pointer, not `Text::size`: a char stored may alias the size, which
 // the compiler would reload and store again for every character.
 char* Put(char* p, std::string_view part) {
@@ -1231,39 +1210,57 @@ char* Put(char* p, std::string_view part) {
     return p + part.size();
 }
 
-// 0..255 without a loop or a division instruction.
-char* PutByte(char* p, unsigned v) {
-    if (v >= 100) {
-        *p++ = static_cast<char>('0' + v / 100);
-        v %= 100;
-        *p++ = static_cast<char>('0' + v / 10);
-    } else if (v >= 10) {
-        *p++ = static_cast<char>('0' + v / 10);
+// A count of 10^-decimals as a decimal, one character at a time: "0.532" for 532 with three.
+char* PutDigits(char* p, std::uint64_t scaled, int decimals) {
+    char reversed[24];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled > 0 || n <= decimals);
+    for (int i = n - 1; i >= 0; --i) {
+        *p++ = reversed[i];
+        if (i == decimals && decimals > 0)
+            *p++ = '.';
     }
-    *p++ = static_cast<char>('0' + v % 10);
     return p;
 }
 
-// A count of 10^-decimals as a decimal: "0.532" for 532 with three. Written from the last
-// digit backward in place once the length is known, in 32 bits while the number fits (all but
-// the longest), whose divisions by ten are cheaper.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// 0..999 without a loop or a branch (one the number would decide at random): the three digits
+// in a word, shifted past the leading zeros and stored at once, so nothing is read back from
+// memory. The bytes after the digits are overwritten by what the caller writes next.
+char* PutWhole(char* p, unsigned v) {
+    if constexpr (!kLittleEndian)
+        return PutDigits(p, v, 0);
+    const unsigned length = 1 + static_cast<unsigned>(v >= 10) + static_cast<unsigned>(v >= 100);
+    unsigned word = ('0' + v / 100) | ('0' + v / 10 % 10) << 8 | ('0' + v % 10) << 16;
+    word >>= 8 * (3 - length);
+    std::memcpy(p, &word, sizeof word);
+    return p + length;
+}
+
+// A count of 10^-decimals as a decimal: "0.532" for 532 with three. Every number written has
+// at most three whole digits (hues below 360, percentages to 100, bytes, lightness and chroma
+// below 10), and in 32 bits up to 6 decimals, whose divisions by ten are cheaper. Up to eight
+// decimals are gathered in a word and stored at once, like the whole part; the text has room
+// for the bytes beyond (at most 57 characters of its 64).
 char* PutFixed(char* p, std::uint64_t scaled, int decimals) {
-    int count = decimals + 1;
-    while (count < 19 && scaled >= kExactPowers[count])
-        ++count;
-    char* end = p + count + (decimals > 0 ? 1 : 0);
-    char* q = end;
-    int i = 0;
-    auto put = [&](unsigned digit) {
-        if (i++ == decimals && decimals > 0)
-            *--q = '.';
-        *--q = static_cast<char>('0' + digit);
-    };
-    for (; scaled > 0xFFFFFFFFu; scaled /= 10)
-        put(static_cast<unsigned>(scaled % 10));
-    for (auto small = static_cast<std::uint32_t>(scaled); i < count; small /= 10)
-        put(small % 10);
-    return end;
+    if (!kLittleEndian || decimals > 8 || scaled > 0xFFFFFFFFu)
+        return PutDigits(p, scaled, decimals);
+    auto small = static_cast<std::uint32_t>(scaled);
+    std::uint64_t fraction = 0;  // the first decimal in the lowest byte
+    for (int i = 0; i < decimals; ++i) {
+        fraction = fraction << 8 | ('0' + small % 10);
+        small /= 10;
+    }
+    p = PutWhole(p, small);
+    if (decimals == 0)
+        return p;
+    *p = '.';
+    std::memcpy(p + 1, &fraction, sizeof fraction);
+    return p + 1 + decimals;
 }
 
 // sRGB channel bytes to linear light, computed once.
@@ -1318,11 +1315,11 @@ int WriteColor(TColor color, Notation notation, Text& out, int fixed = -1) {
         // An 8-bit channel n is read as n / 255 and rounded back from n / 255 * 255, within an
         // ulp of n: whole numbers always read back, so nothing is checked.
         p = Put(p, "rgb(");
-        p = PutByte(p, static_cast<unsigned>(r));
+        p = PutWhole(p, static_cast<unsigned>(r));
         *p++ = ' ';
-        p = PutByte(p, static_cast<unsigned>(g));
+        p = PutWhole(p, static_cast<unsigned>(g));
         *p++ = ' ';
-        p = PutByte(p, static_cast<unsigned>(b));
+        p = PutWhole(p, static_cast<unsigned>(b));
         *p++ = ')';
         out.size = static_cast<std::size_t>(p - out.chars.data());
         return 0;
@@ -1349,11 +1346,11 @@ int WriteColor(TColor color, Notation notation, Text& out, int fixed = -1) {
         // From the bytes, each number one division of two exact integers: the nearest double
         // to the exact fraction (a half stays a half), and no chain of divisions to wait for.
         const int max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
-        int sixths = 0;  // 60 times the hue, times d
-        if (d > 0)
-            sixths = 60 * (max == r   ? g - b + (g < b ? 6 * d : 0)
-                           : max == g ? b - r + 2 * d
-                                      : r - g + 4 * d);
+        // 60 times the hue, times d, chosen without branches (the channels would decide them
+        // at random).
+        const int fromRed = g - b + (g < b ? 6 * d : 0), fromGreen = b - r + 2 * d;
+        const int fromBlue = r - g + 4 * d;
+        const int sixths = 60 * (max == r ? fromRed : max == g ? fromGreen : fromBlue);
         numbers[0] = d > 0 ? static_cast<double>(sixths) / d : 0.0;
         if (notation == Notation::kHsl) {
             const int sum = max + min;  // the lightness, times 510
