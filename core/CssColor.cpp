@@ -1243,13 +1243,15 @@ char* PutWhole(char* p, unsigned v) {
 
 // A count of 10^-decimals as a decimal: "0.532" for 532 with three. Every number written has
 // at most three whole digits (hues below 360, percentages to 100, bytes, lightness and chroma
-// below 10), and in 32 bits up to 6 decimals, whose divisions by ten are cheaper. Up to eight
-// decimals are gathered in a word and stored at once, like the whole part; the text has room
-// for the bytes beyond (at most 57 characters of its 64).
+// below 10), and fits 32 bits with up to 6 decimals, whose divisions by ten are cheaper. Up to
+// eight decimals are gathered in a word and stored at once, like the whole part; the text has
+// room for the bytes beyond (at most 57 characters of its 64). Anything else goes digit by digit.
 char* PutFixed(char* p, std::uint64_t scaled, int decimals) {
     if (!kLittleEndian || decimals > 8 || scaled > 0xFFFFFFFFu)
         return PutDigits(p, scaled, decimals);
     auto small = static_cast<std::uint32_t>(scaled);
+    if (small / 1000 >= static_cast<std::uint32_t>(kPowersOfTen[decimals]))
+        return PutDigits(p, scaled, decimals);
     std::uint64_t fraction = 0;  // the first decimal in the lowest byte
     for (int i = 0; i < decimals; ++i) {
         fraction = fraction << 8 | ('0' + small % 10);
