@@ -1307,25 +1307,29 @@ bool OklchReadsBack(const std::array<double, 257>& steps, double lightness, doub
     return true;
 }
 
+// rgb() of the colour into `out` (empty); gives its number of decimals, always 0. An 8-bit
+// channel n is read as n / 255 and rounded back from n / 255 * 255, within an ulp of n: whole
+// numbers always read back, so nothing is checked.
+int WriteRgb(TColor color, Text& out) {
+    char* p = Put(out.chars.data(), "rgb(");
+    p = PutWhole(p, GetRValue(color));
+    *p++ = ' ';
+    p = PutWhole(p, GetGValue(color));
+    *p++ = ' ';
+    p = PutWhole(p, GetBValue(color));
+    *p++ = ')';
+    out.size = static_cast<std::size_t>(p - out.chars.data());
+    return 0;
+}
+
 // Writes the notation into `out` (empty) and gives the number of decimals: the fewest that
 // read back, or `fixed` when it is 0 or more, read back or not.
 int WriteColor(TColor color, Notation notation, Text& out, int fixed = -1) {
     color &= 0xFFFFFF;
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
     char* p = out.chars.data();
-    if (notation == Notation::kRgb && fixed <= 0) {
-        // An 8-bit channel n is read as n / 255 and rounded back from n / 255 * 255, within an
-        // ulp of n: whole numbers always read back, so nothing is checked.
-        p = Put(p, "rgb(");
-        p = PutWhole(p, static_cast<unsigned>(r));
-        *p++ = ' ';
-        p = PutWhole(p, static_cast<unsigned>(g));
-        *p++ = ' ';
-        p = PutWhole(p, static_cast<unsigned>(b));
-        *p++ = ')';
-        out.size = static_cast<std::size_t>(p - out.chars.data());
-        return 0;
-    }
+    if (notation == Notation::kRgb && fixed <= 0)
+        return WriteRgb(color, out);
     // The exact numbers: hue first for hsl() and hwb(), last for oklch().
     double numbers[3];
     int hueIndex = 0;
@@ -1418,7 +1422,11 @@ ReadResult Read(std::string_view text) {
 Text WriteText(TColor color, Notation notation) {
     Text text;
     text.size = 0;
-    WriteColor(color, notation, text);
+    // rgb() directly: it is short and needs no check.
+    if (notation == Notation::kRgb)
+        WriteRgb(color, text);
+    else
+        WriteColor(color, notation, text);
     return text;
 }
 
