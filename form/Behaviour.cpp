@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <tuple>
 #include <utility>
+
+#include "core/CssColor.h"
+#include "palette/Exchange.h"
 
 namespace form {
 namespace {
@@ -39,7 +47,136 @@ bool IsEdit(Kind kind) {
     return kind == Kind::ChannelEdit || kind == Kind::Edit || kind == Kind::ReadOnlyEdit;
 }
 
+constexpr std::string_view kHTMLEdit = "AnzeigeHTMLVoll";
+constexpr std::string_view kPages = "Farbpaletten";
+
+// The displays of the notations, in the order of ComboBox1's items.
+constexpr std::array<std::string_view, 7> kNotationDisplays = {
+    "AnzeigeHTMLVoll", "AnzeigeRGBVoll", "AnzeigeTColor",  "AnzeigeCSSRgb",
+    "AnzeigeCSSHsl",   "AnzeigeCSSHwb",  "AnzeigeCSSOklch"};
+constexpr std::array<core::css::Notation, 4> kCSSNotations = {
+    core::css::Notation::kRgb, core::css::Notation::kHsl, core::css::Notation::kHwb,
+    core::css::Notation::kOklch};
+constexpr std::size_t kFirstCSSDisplay = 3;
+
+// The text without white space around it and one trailing ';', as copied from a stylesheet.
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\r\f\v";
+    const auto trim = [blanks](std::string_view t) {
+        const std::size_t first = t.find_first_not_of(blanks);
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return t.substr(first, t.find_last_not_of(blanks) - first + 1);
+    };
+    text = trim(text);
+    if (text.ends_with(';'))
+        text = trim(text.substr(0, text.size() - 1));
+    return text;
+}
+
+// Six hex digits, with or without '#': the text the HTML edit's own rules take.
+bool IsHTMLCode(std::string_view text) {
+    const bool hash = text.starts_with('#');
+    return text.size() == (hash ? 7u : 6u) && core::IsValidHTMLText(text);
+}
+
+// How many characters `after` holds that `before` did not, between what both start and end
+// with: one for a typed key, more for a paste or a drop.
+std::size_t InsertedAtOnce(std::string_view before, std::string_view after) {
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const std::string_view inserted = after.substr(prefix, after.size() - prefix - suffix);
+    return static_cast<std::size_t>(std::count_if(inserted.begin(), inserted.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The palette formats as the file dialogs offer them.
+struct FileFormat {
+    palette::exchange::Format format;
+    const char* name;
+    const char* pattern;
+    const char* ending;
+};
+constexpr std::array<FileFormat, 4> kFileFormats = {{
+    {palette::exchange::Format::kGpl, "GIMP-Palette", "*.gpl", ".gpl"},
+    {palette::exchange::Format::kAse, "Adobe Swatch Exchange", "*.ase", ".ase"},
+    {palette::exchange::Format::kCss, "CSS-Datei", "*.css", ".css"},
+    {palette::exchange::Format::kTokens, "Design Tokens", "*.tokens.json", ".tokens.json"},
+}};
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FileNameOf(const std::string& utf8) {
+    const std::u8string name = PathOf(utf8).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+std::string Quoted(std::string_view text) {
+    return "\u201E" + std::string(text) + "\u201C";
+}
+
+// The whole file, or why it cannot be read.
+std::string ReadPaletteFile(const std::string& path) {
+    const std::filesystem::path file = PathOf(path);
+    const std::string failed = Quoted(FileNameOf(path)) + " kann nicht gelesen werden: ";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::runtime_error(failed + (std::filesystem::exists(file, error)
+                                               ? "Das ist keine Datei."
+                                               : "Die Datei ist nicht vorhanden."));
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > palette::exchange::kMaxFileSize)
+        throw std::runtime_error(failed + "Die Datei ist größer als 16 MiB.");
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof())
+        throw std::runtime_error(failed + "Die Datei lässt sich nicht öffnen.");
+    if (bytes.size() > palette::exchange::kMaxFileSize)
+        throw std::runtime_error(failed + "Die Datei ist größer als 16 MiB.");
+    return bytes;
+}
+
+void WritePaletteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error(Quoted(FileNameOf(path)) + " kann nicht geschrieben werden.");
+}
+
+// "30 Farben übernommen, 18 ausgelassen".
+std::string ImportMessage(std::size_t taken, std::size_t left, std::size_t converted) {
+    std::string message =
+        std::to_string(taken) + (taken == 1 ? " Farbe" : " Farben") + " übernommen";
+    if (left > 0)
+        message += ", " + std::to_string(left) + " ausgelassen";
+    if (converted > 0)
+        message += "; " + std::to_string(converted) + " aus einem anderen Farbraum umgerechnet";
+    return message;
+}
+
 }  // namespace
+
+std::optional<TColor> TextColor(std::string_view text) {
+    const std::string_view code = Trimmed(text);
+    if (IsHTMLCode(code))
+        return core::HTMLToColor(code, core::clBlack);
+    const core::css::ReadResult read = core::css::Read(text);
+    if (!read.ok)
+        return std::nullopt;
+    return read.color;
+}
+
+namespace {}  // namespace
 
 Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
     : surface_(surface), settingsFiles_(std::move(settingsFiles)) {
@@ -49,6 +186,8 @@ Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
         rows_.push_back(&row);
     std::sort(rows_.begin(), rows_.end(),
               [](const ControlRow* a, const ControlRow* b) { return a->name < b->name; });
+    if (const ControlRow* html = Row(kHTMLEdit))
+        htmlSeen_ = std::string(html->text);
 }
 
 const ControlRow* Behaviour::Row(std::string_view name) const {
@@ -91,7 +230,7 @@ void Behaviour::PositionChanged(std::string_view bar) {
 }
 
 void Behaviour::TextChanged(std::string_view edit) {
-    if (edit == "AnzeigeHTMLVoll")
+    if (edit == kHTMLEdit)
         AnzeigeHTMLVollChange();
 }
 
@@ -159,6 +298,8 @@ void Behaviour::Cascade(std::string_view bar, std::string_view edit) {
     surface_.SetColor("AnzeigeHell", c);
     surface_.SetNoneColor(c);
     ChangeText("AnzeigeTColor", core::ColorToString(c));
+    for (std::size_t i = 0; i < kCSSNotations.size(); ++i)
+        ChangeText(kNotationDisplays[kFirstCSSDisplay + i], core::css::Write(c, kCSSNotations[i]));
     KomplimentaerFarben(c);
     displaysStale_ = false;
 }
@@ -217,20 +358,54 @@ void Behaviour::RGBWertumwandlung() {
 }
 
 void Behaviour::AnzeigeHTMLVollChange() {
-    const std::string typed = surface_.Text("AnzeigeHTMLVoll");
-    if (core::IsValidHTMLText(typed))
-        setColorFromOutside(core::HTMLToColor(typed, currentColor()));
-    // The text as it now stands, counted in UTF-16 units as the edit counts them.
-    const std::string text = surface_.Text("AnzeigeHTMLVoll");
-    std::size_t length = 0;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if ((byte & 0xC0) != 0x80)
-            length += byte >= 0xF0 ? 2 : 1;
+    const std::string typed = surface_.Text(kHTMLEdit);
+    const bool pasted = InsertedAtOnce(htmlSeen_, typed) > 1;
+    htmlSeen_ = typed;
+    SetHTMLNote({});
+    const std::string_view code = Trimmed(typed);
+    if (IsHTMLCode(code)) {
+        setColorFromOutside(core::HTMLToColor(code, currentColor()));
+        // Pasted with blanks or a ';' around it: shown as the cascade writes it.
+        if (code.size() != typed.size())
+            ChangeText(kHTMLEdit, core::ColorToHTML(currentColor()));
+    } else if (pasted) {
+        ReadCSSText(typed);
     }
-    const bool hash = !text.empty() && text.front() == '#';
-    if ((length == 7 && hash) || (length == 6 && !hash))
-        surface_.SelectAll("AnzeigeHTMLVoll");
+    // The select-all rule: only for the text the HTML rules take, so that the next key
+    // replaces a complete code, but never part of a CSS colour being typed.
+    if (IsHTMLCode(surface_.Text(kHTMLEdit)))
+        surface_.SelectAll(kHTMLEdit);
+}
+
+void Behaviour::AnzeigeHTMLVollEnter() {
+    const std::string typed = surface_.Text(kHTMLEdit);
+    if (!IsHTMLCode(Trimmed(typed)))
+        ReadCSSText(typed);
+}
+
+void Behaviour::ReadCSSText(const std::string& text) {
+    const core::css::ReadResult read = core::css::Read(text);
+    if (!read.ok) {
+        SetHTMLNote(read.reason);
+        return;
+    }
+    setColorFromOutside(read.color);
+    // The cascade has not rewritten the edit when the colour was current already.
+    ChangeText(kHTMLEdit, core::ColorToHTML(read.color));
+    surface_.SelectAll(kHTMLEdit);
+    std::string note;
+    if (read.gamutMapped)
+        note = "An sRGB angepasst";
+    if (read.alpha < 1.0)
+        note += (note.empty() ? "" : "; ") + std::string("Deckkraft wird nicht übernommen");
+    SetHTMLNote(note);
+}
+
+void Behaviour::SetHTMLNote(const std::string& note) {
+    if (note.empty() && !htmlNoted_)
+        return;
+    htmlNoted_ = !note.empty();
+    surface_.SetNote(kHTMLEdit, note);
 }
 
 void Behaviour::OeffnenWindowsDialogClick() {
@@ -264,20 +439,19 @@ void Behaviour::AnzeigeHellMouseDown() {
 }
 
 void Behaviour::ComboBox1Change() {
-    for (std::string_view notation : {"AnzeigeRGBVoll", "AnzeigeHTMLVoll", "AnzeigeTColor"})
-        surface_.SetVisible(notation, false);
-    surface_.SetVisible(VisibleNotation(), true);
+    const std::string_view shown = VisibleNotation();
+    for (std::string_view notation : kNotationDisplays) {
+        if (notation != shown)
+            surface_.SetVisible(notation, false);
+    }
+    surface_.SetVisible(shown, true);
 }
 
 std::string_view Behaviour::VisibleNotation() const {
-    switch (surface_.Index("ComboBox1")) {
-        case 0:
-            return "AnzeigeHTMLVoll";
-        case 1:
-            return "AnzeigeRGBVoll";
-        default:
-            return "AnzeigeTColor";
-    }
+    const int index = surface_.Index("ComboBox1");
+    return index >= 0 && static_cast<std::size_t>(index) < kNotationDisplays.size()
+               ? kNotationDisplays[static_cast<std::size_t>(index)]
+               : kNotationDisplays[2];
 }
 
 void Behaviour::ZwischenablageClick() {
@@ -311,6 +485,40 @@ bool Behaviour::PasteColor(std::string_view target, TColor colour) {
         return false;
     DropColor(target, colour);
     return true;
+}
+
+bool Behaviour::TakesText(std::string_view target, std::string_view text) const {
+    const ControlRow* to = Row(target);
+    return to && TakesDrops(to->drag) && TextColor(text);
+}
+
+bool Behaviour::PasteText(std::string_view target, std::string_view text) {
+    const std::optional<TColor> colour = TextColor(text);
+    return colour && PasteColor(target, *colour);
+}
+
+std::string Behaviour::SwatchText(std::string_view swatch) const {
+    const TColor shown = core::ColorToRGB(surface_.Color(swatch), surface_.Sys());
+    const int index = surface_.Index("ComboBox1");
+    switch (index) {
+        case 0:
+            return core::ColorToHTML(shown);
+        case 1:
+            return core::RGBNotation(std::to_string(core::GetRValue(shown)),
+                                     std::to_string(core::GetGValue(shown)),
+                                     std::to_string(core::GetBValue(shown)));
+        case 2:
+            return core::ColorToString(shown);
+        default:
+            break;
+    }
+    const auto css = static_cast<std::size_t>(index) - kFirstCSSDisplay;
+    return css < kCSSNotations.size() ? core::css::Write(shown, kCSSNotations[css])
+                                      : core::ColorToString(shown);
+}
+
+void Behaviour::CopySwatch(std::string_view swatch) {
+    surface_.SetClipboardText(SwatchText(swatch));
 }
 
 void Behaviour::DropColor(std::string_view target, TColor colour) {
@@ -369,6 +577,11 @@ void Behaviour::CFarbenLaden() {
     const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (std::size_t n = 0; n < colors.size(); ++n)
         surface_.SetColor(PaletteSwatch(n), colors[n]);
+    // The CSS notations of the colour at start, which the table cannot hold.
+    for (std::size_t i = 0; i < kCSSNotations.size(); ++i) {
+        ChangeText(kNotationDisplays[kFirstCSSDisplay + i],
+                   core::css::Write(currentColor(), kCSSNotations[i]));
+    }
     KomplimentaerFarben(currentColor());
     surface_.SetColor("Shape6", core::clBlack);
     Gradient();
@@ -385,6 +598,180 @@ void Behaviour::CFarbenSpeichern() {
 
 void Behaviour::WebButtonClick() {
     surface_.OpenWebSite();
+}
+
+bool Behaviour::TakesFiles(std::string_view target) const {
+    const ControlRow* row = Row(target);
+    if (!row)
+        return false;
+    if (row->name == kPages || row->parent == kPages)
+        return true;
+    const ControlRow* page = row->parent.empty() ? nullptr : Row(row->parent);
+    return page && page->parent == kPages;
+}
+
+std::vector<MenuItem> Behaviour::ContextMenu(std::string_view control) const {
+    std::vector<MenuItem> items;
+    const ControlRow* row = Row(control);
+    if (!row)
+        return items;
+    if (row->kind == Kind::Shape) {
+        items.push_back({"Farbwert kopieren", Command::CopyColor});
+        if (ChangesOnDrop(row->drag))
+            items.push_back({"Farbe einfügen", Command::PasteColor});
+    }
+    if (TakesFiles(control)) {
+        if (!items.empty())
+            items.push_back({});
+        items.push_back({"Palette importieren…", Command::ImportPalette});
+        items.push_back({"Palette exportieren…", Command::ExportPalette});
+        items.push_back({"Alle Paletten exportieren…", Command::ExportAllPalettes});
+    }
+    return items;
+}
+
+void Behaviour::MenuChosen(std::string_view control, Command command) {
+    switch (command) {
+        case Command::None:
+            break;
+        case Command::CopyColor:
+            CopySwatch(control);
+            break;
+        case Command::PasteColor: {
+            const std::string text = surface_.ClipboardText();
+            if (!PasteText(control, text)) {
+                const core::css::ReadResult read = core::css::Read(text);
+                throw std::runtime_error(
+                    "Die Zwischenablage enthält keinen Farbwert" +
+                    (text.empty() || read.reason.empty() ? std::string(".") : ": " + read.reason));
+            }
+            break;
+        }
+        case Command::ImportPalette:
+            ImportPaletteClick();
+            break;
+        case Command::ExportPalette:
+            ExportPaletteClick();
+            break;
+        case Command::ExportAllPalettes:
+            ExportAllPalettesClick();
+            break;
+    }
+}
+
+namespace {
+
+// The palette swatches in the order the user sees them: page by page, the top row from left
+// to right, then the bottom row.
+std::array<std::size_t, palette::kColorCount> SeenOrder(std::span<const ControlRow> rows) {
+    std::array<std::size_t, palette::kColorCount> order{};
+    std::array<const ControlRow*, palette::kColorCount> swatches{};
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        order[n] = n;
+        swatches[n] = FindRow(rows, PaletteSwatch(n));
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const auto key = [&](std::size_t n) {
+            return std::tuple(n / 12, swatches[n]->geometry.top, swatches[n]->geometry.left);
+        };
+        return key(a) < key(b);
+    });
+    return order;
+}
+
+std::vector<FileDialog::Filter> ExportFilters() {
+    std::vector<FileDialog::Filter> filters;
+    for (const FileFormat& f : kFileFormats)
+        filters.push_back({f.name, f.pattern});
+    return filters;
+}
+
+}  // namespace
+
+void Behaviour::ImportPaletteClick() {
+    FileDialog dialog;
+    dialog.title = "Palette importieren";
+    std::string all;
+    for (const FileFormat& f : kFileFormats)
+        all += (all.empty() ? "" : " ") + std::string(f.pattern) +
+               (f.format == palette::exchange::Format::kTokens ? " *.json" : "");
+    dialog.filters.push_back({"Palettendateien", all});
+    for (const FileDialog::Filter& f : ExportFilters())
+        dialog.filters.push_back(f);
+    const std::optional<FileChoice> chosen = surface_.ChooseFile(dialog);
+    if (chosen)
+        ImportPalette(chosen->path, chosen->filter - 1);
+}
+
+void Behaviour::ImportPalette(const std::string& path, int filter) {
+    std::optional<palette::exchange::Format> format =
+        palette::exchange::FormatFromFileName(FileNameOf(path));
+    if (!format && filter >= 0 && static_cast<std::size_t>(filter) < kFileFormats.size())
+        format = kFileFormats[static_cast<std::size_t>(filter)].format;
+    if (!format) {
+        throw std::runtime_error(Quoted(FileNameOf(path)) +
+                                 " ist keine Palettendatei, die gelesen wird (.gpl, .ase, .css "
+                                 "oder .tokens.json).");
+    }
+    const palette::exchange::ReadResult read =
+        palette::exchange::Read(*format, ReadPaletteFile(path));
+    if (!read.ok)
+        throw std::runtime_error(Quoted(FileNameOf(path)) +
+                                 " kann nicht gelesen werden: " + read.error);
+    const auto order = SeenOrder(MainWindowLayout());
+    const int page = std::max(0, surface_.Index(kPages));
+    const std::size_t first = static_cast<std::size_t>(page) * 12;
+    const std::size_t taken = std::min(read.swatches.size(), order.size() - first);
+    for (std::size_t i = 0; i < taken; ++i)
+        surface_.SetColor(PaletteSwatch(order[first + i]), read.swatches[i].color);
+    surface_.ShowMessage(ImportMessage(taken, read.swatches.size() - taken, read.converted));
+}
+
+void Behaviour::ExportPaletteClick() {
+    ExportPalettes(false);
+}
+
+void Behaviour::ExportAllPalettesClick() {
+    ExportPalettes(true);
+}
+
+void Behaviour::ExportPalettes(bool all) {
+    const int shown = std::max(0, surface_.Index(kPages));
+    const std::string pageName = "Palette " + std::to_string(shown + 1);
+    FileDialog dialog{.save = true,
+                      .title = all ? "Alle Paletten exportieren" : "Palette exportieren",
+                      .suggestedName = (all ? std::string("Paletten") : pageName) + ".gpl",
+                      .filters = ExportFilters()};
+    const std::optional<FileChoice> chosen = surface_.ChooseFile(dialog);
+    if (!chosen)
+        return;
+    std::string path = chosen->path;
+    std::optional<palette::exchange::Format> format =
+        palette::exchange::FormatFromFileName(FileNameOf(path));
+    if (!format) {
+        // No known ending: the filter's format, and its ending added.
+        const std::size_t filter =
+            chosen->filter >= 0 && static_cast<std::size_t>(chosen->filter) < kFileFormats.size()
+                ? static_cast<std::size_t>(chosen->filter)
+                : 0;
+        format = kFileFormats[filter].format;
+        path += kFileFormats[filter].ending;
+    }
+    const auto order = SeenOrder(MainWindowLayout());
+    std::vector<palette::exchange::Page> pages;
+    for (int k = 0; k < palette::kColorCount / 12; ++k) {
+        if (!all && k != shown)
+            continue;
+        palette::exchange::Page page;
+        page.name = "Palette " + std::to_string(k + 1);
+        for (std::size_t i = 0; i < 12; ++i) {
+            const std::size_t n = order[static_cast<std::size_t>(k) * 12 + i];
+            page.swatches.push_back(
+                {core::ColorToRGB(surface_.Color(PaletteSwatch(n)), surface_.Sys()), {}});
+        }
+        pages.push_back(std::move(page));
+    }
+    WritePaletteFile(path, palette::exchange::Write(*format, pages));
 }
 
 }  // namespace form

@@ -93,7 +93,9 @@ Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls
     swatchKeys_ = std::make_unique<SwatchKeys>(rows, controls, front);
     front_.SetHooks(
         {.chooseColor = [this](core::TColor preset) { return AskColor(window_, preset); },
-         .openWebSite = OpenWebSite});
+         .openWebSite = OpenWebSite,
+         .chooseFile =
+             [this](const form::FileDialog& dialog) { return AskFile(window_, dialog); }});
     for (const form::ControlRow& row : rows) {
         if (HWND button = row.kind == form::Kind::Button ? controls.Find(row.name) : nullptr)
             buttons_.emplace_back(button, row.picture);
