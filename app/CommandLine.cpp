@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/PaletteCommand.h"
 #include "core/Version.h"
 #include "platform/DisplayProbe.h"
 
@@ -61,10 +62,39 @@ CommandLine Error(std::string message) {
     return line;
 }
 
+// The palette file and its format, once every argument is read.
+CommandLine CheckPaletteFile(CommandLine line, const std::string& formatWord) {
+    using palette::exchange::Format;
+    const bool palettes = line.action == CommandLine::Action::ExportPalettes ||
+                          line.action == CommandLine::Action::ImportPalettes;
+    if (!palettes) {
+        if (!formatWord.empty())
+            return Error("„--format“ gilt nur mit „--export-palettes“ oder „--import-palettes“");
+        return line;
+    }
+    std::optional<Format> format;
+    if (!formatWord.empty()) {
+        format = palette::exchange::FormatFromWord(formatWord);
+        if (!format)
+            return Error("unbekanntes Palettenformat " + Quoted(formatWord) +
+                         " (gpl, ase, css oder tokens)");
+    } else if (line.paletteFile == "-") {
+        return Error("zu „-“ fehlt „--format gpl|ase|css|tokens“");
+    } else {
+        format = palette::exchange::FormatFromFileName(line.paletteFile);
+        if (!format)
+            return Error("das Palettenformat von " + Quoted(line.paletteFile) +
+                         " ist unbekannt (.gpl, .ase, .css, .tokens.json oder „--format“)");
+    }
+    line.paletteFormat = *format;
+    return line;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
+    std::string formatWord;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
@@ -77,6 +107,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (argument.size() < 2 || argument[0] != '-')
             return Error("unerwartetes Argument " + Quoted(argument));
+        const bool exports = argument == "--export-palettes";
+        if (exports || argument == "--import-palettes" || argument == "--format") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty())
+                return Error("zur Option " + Quoted(argument) + " fehlt der Wert");
+            const std::string& value = arguments[++i];
+            if (argument == "--format") {
+                formatWord = value;
+                continue;
+            }
+            if (line.action != CommandLine::Action::Run)
+                return Error("„--export-palettes“ und „--import-palettes“ schließen einander aus");
+            line.action =
+                exports ? CommandLine::Action::ExportPalettes : CommandLine::Action::ImportPalettes;
+            line.paletteFile = value;
+            continue;
+        }
         std::string_view word(argument);
         word.remove_prefix(word.substr(0, 2) == "--" ? 2 : 1);
         if (OneOf(word, kQtFlags) || StartsWithOneOf(word, kQtOptionsWithAttachedValue))
@@ -91,7 +137,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (word == "display")
             line.displayArgument = value;
     }
-    return line;
+    return CheckPaletteFile(std::move(line), formatWord);
 }
 
 std::string HelpText() {
@@ -103,13 +149,23 @@ std::string HelpText() {
            "Optionen:\n"
            "  -h, --help      diese Hilfe zeigen und beenden\n"
            "  -v, --version   Name und Version zeigen und beenden\n"
+           "  --export-palettes DATEI\n"
+           "                  die vier gespeicherten Farbpaletten in DATEI schreiben\n"
+           "  --import-palettes DATEI\n"
+           "                  die Farben aus DATEI ab Palette 1, Farbe 1 in die Farbpaletten\n"
+           "                  übernehmen und speichern\n"
+           "  --format gpl|ase|css|tokens\n"
+           "                  das Format der Palettendatei; sonst gilt ihre Endung (.gpl,\n"
+           "                  .ase, .css, .tokens.json). DATEI „-“ ist die Standardausgabe\n"
+           "                  oder -eingabe und braucht „--format“.\n"
            "\n"
            "Dazu gelten die Optionen von Qt, etwa -platform xcb, -display :1, -style fusion\n"
            "und -reverse.\n"
            "\n"
            "Die Farbpaletten stehen in tintalo.ini neben dem Programm, wenn dieser Ordner\n"
            "beschreibbar ist, sonst in ~/.config/tintalo/tintalo.ini.\n"
-           "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige, 2 bei falschen\n"
+           "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige oder bei einer\n"
+           "Palettendatei, die sich nicht lesen oder schreiben lässt, 2 bei falschen\n"
            "Optionen. Mehr in „man tintalo“.\n";
 }
 
@@ -126,6 +182,10 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
             std::fprintf(stderr, "tintalo: %s\nMehr dazu mit „tintalo --help“.\n",
                          line.error.c_str());
             return 2;
+        case CommandLine::Action::ExportPalettes:
+            return ExportPalettes(line.paletteFile, line.paletteFormat, palette::SettingsPath());
+        case CommandLine::Action::ImportPalettes:
+            return ImportPalettes(line.paletteFile, line.paletteFormat, palette::SettingsPath());
         case CommandLine::Action::Run:
             break;
     }

@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "palette/Exchange.h"
+
 namespace app {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, Help, Version, Error, ExportPalettes, ImportPalettes };
     Action action = Action::Run;
     std::string error;             // Error: the German message, without the program name
     std::string platformArgument;  // Run: the values of Qt's -platform and -display
     std::string displayArgument;
+    // ExportPalettes, ImportPalettes: the file ("-": standard output or input) and its format.
+    std::string paletteFile;
+    palette::exchange::Format paletteFormat = palette::exchange::Format::kGpl;
 };
 
 // Reads the arguments (without the program name) in order; the first of --help, --version
@@ -23,8 +28,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string HelpText();
 
-// Runs the command line: prints help, version or error and gives the exit status (0, 2),
-// or 1 when no display can be reached; empty when the window is to open.
+// Runs the command line: prints help, version or error, or exports or imports the palettes,
+// and gives the exit status (0, 2; 1 when no display can be reached or a palette file cannot
+// be read or written); empty when the window is to open.
 std::optional<int> HandleCommandLine(int argc, char** argv);
 
 }  // namespace app

@@ -32,4 +32,7 @@ enum class Notation { kRgb, kHsl, kHwb, kOklch };
 // "rgb(51 102 204)", "hsl(220 60% 50%)", "hwb(…)", "oklch(…)" of the colour's three low bytes.
 std::string Write(TColor color, Notation notation);
 
+// The number of decimals Write puts after every number of the notation for this colour.
+int WrittenDecimals(TColor color, Notation notation);
+
 }  // namespace core::css
