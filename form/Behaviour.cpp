@@ -4,16 +4,13 @@
 #include <array>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <tuple>
 #include <utility>
 
 #include "core/CssColor.h"
 #include "palette/Exchange.h"
+#include "palette/Pages.h"
 
 namespace form {
 namespace {
@@ -121,47 +118,6 @@ std::string FileNameOf(const std::string& utf8) {
 
 std::string Quoted(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
-}
-
-// The whole file, or why it cannot be read.
-std::string ReadPaletteFile(const std::string& path) {
-    const std::filesystem::path file = PathOf(path);
-    const std::string failed = Quoted(FileNameOf(path)) + " kann nicht gelesen werden: ";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error(failed + (std::filesystem::exists(file, error)
-                                               ? "Das ist keine Datei."
-                                               : "Die Datei ist nicht vorhanden."));
-    }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > palette::exchange::kMaxFileSize)
-        throw std::runtime_error(failed + "Die Datei ist größer als 16 MiB.");
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in && !in.eof())
-        throw std::runtime_error(failed + "Die Datei lässt sich nicht öffnen.");
-    if (bytes.size() > palette::exchange::kMaxFileSize)
-        throw std::runtime_error(failed + "Die Datei ist größer als 16 MiB.");
-    return bytes;
-}
-
-void WritePaletteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error(Quoted(FileNameOf(path)) + " kann nicht geschrieben werden.");
-}
-
-// "30 Farben übernommen, 18 ausgelassen".
-std::string ImportMessage(std::size_t taken, std::size_t left, std::size_t converted) {
-    std::string message =
-        std::to_string(taken) + (taken == 1 ? " Farbe" : " Farben") + " übernommen";
-    if (left > 0)
-        message += ", " + std::to_string(left) + " ausgelassen";
-    if (converted > 0)
-        message += "; " + std::to_string(converted) + " aus einem anderen Farbraum umgerechnet";
-    return message;
 }
 
 }  // namespace
@@ -590,10 +546,7 @@ void Behaviour::CFarbenLaden() {
 }
 
 void Behaviour::CFarbenSpeichern() {
-    palette::Colors colors{};
-    for (std::size_t n = 0; n < colors.size(); ++n)
-        colors[n] = surface_.Color(PaletteSwatch(n));
-    palette::Save(settingsFiles_.save, colors);
+    palette::Save(settingsFiles_.save, PaletteColors());
 }
 
 void Behaviour::WebButtonClick() {
@@ -661,24 +614,6 @@ void Behaviour::MenuChosen(std::string_view control, Command command) {
 
 namespace {
 
-// The palette swatches in the order the user sees them: page by page, the top row from left
-// to right, then the bottom row.
-std::array<std::size_t, palette::kColorCount> SeenOrder(std::span<const ControlRow> rows) {
-    std::array<std::size_t, palette::kColorCount> order{};
-    std::array<const ControlRow*, palette::kColorCount> swatches{};
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        order[n] = n;
-        swatches[n] = FindRow(rows, PaletteSwatch(n));
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const auto key = [&](std::size_t n) {
-            return std::tuple(n / 12, swatches[n]->geometry.top, swatches[n]->geometry.left);
-        };
-        return key(a) < key(b);
-    });
-    return order;
-}
-
 std::vector<FileDialog::Filter> ExportFilters() {
     std::vector<FileDialog::Filter> filters;
     for (const FileFormat& f : kFileFormats)
@@ -704,27 +639,31 @@ void Behaviour::ImportPaletteClick() {
 }
 
 void Behaviour::ImportPalette(const std::string& path, int filter) {
-    std::optional<palette::exchange::Format> format =
-        palette::exchange::FormatFromFileName(FileNameOf(path));
+    namespace exchange = palette::exchange;
+    const std::string name = Quoted(FileNameOf(path));
+    std::optional<exchange::Format> format = exchange::FormatFromFileName(FileNameOf(path));
     if (!format && filter >= 0 && static_cast<std::size_t>(filter) < kFileFormats.size())
         format = kFileFormats[static_cast<std::size_t>(filter)].format;
     if (!format) {
-        throw std::runtime_error(Quoted(FileNameOf(path)) +
+        throw std::runtime_error(name +
                                  " ist keine Palettendatei, die gelesen wird (.gpl, .ase, .css "
                                  "oder .tokens.json).");
     }
-    const palette::exchange::ReadResult read =
-        palette::exchange::Read(*format, ReadPaletteFile(path));
+    const exchange::FileBytes file = exchange::ReadFile(PathOf(path));
+    if (!file.ok)
+        throw std::runtime_error(name + " kann nicht gelesen werden: " + file.error);
+    const exchange::ReadResult read = exchange::Read(*format, file.bytes);
     if (!read.ok)
-        throw std::runtime_error(Quoted(FileNameOf(path)) +
-                                 " kann nicht gelesen werden: " + read.error);
-    const auto order = SeenOrder(MainWindowLayout());
-    const int page = std::max(0, surface_.Index(kPages));
-    const std::size_t first = static_cast<std::size_t>(page) * 12;
-    const std::size_t taken = std::min(read.swatches.size(), order.size() - first);
-    for (std::size_t i = 0; i < taken; ++i)
-        surface_.SetColor(PaletteSwatch(order[first + i]), read.swatches[i].color);
-    surface_.ShowMessage(ImportMessage(taken, read.swatches.size() - taken, read.converted));
+        throw std::runtime_error(name + " kann nicht gelesen werden: " + read.error);
+    palette::Colors colors = PaletteColors();
+    const palette::Colors before = colors;
+    const exchange::Placed placed =
+        exchange::Place(read.swatches, std::max(0, surface_.Index(kPages)), colors);
+    for (std::size_t n = 0; n < colors.size(); ++n) {
+        if (colors[n] != before[n])
+            surface_.SetColor(PaletteSwatch(n), colors[n]);
+    }
+    surface_.ShowMessage(exchange::PlacedMessage(placed, read.converted));
 }
 
 void Behaviour::ExportPaletteClick() {
@@ -737,7 +676,7 @@ void Behaviour::ExportAllPalettesClick() {
 
 void Behaviour::ExportPalettes(bool all) {
     const int shown = std::max(0, surface_.Index(kPages));
-    const std::string pageName = "Palette " + std::to_string(shown + 1);
+    const std::string pageName = palette::PageName(shown);
     FileDialog dialog{.save = true,
                       .title = all ? "Alle Paletten exportieren" : "Palette exportieren",
                       .suggestedName = (all ? std::string("Paletten") : pageName) + ".gpl",
@@ -757,21 +696,22 @@ void Behaviour::ExportPalettes(bool all) {
         format = kFileFormats[filter].format;
         path += kFileFormats[filter].ending;
     }
-    const auto order = SeenOrder(MainWindowLayout());
-    std::vector<palette::exchange::Page> pages;
-    for (int k = 0; k < palette::kColorCount / 12; ++k) {
-        if (!all && k != shown)
-            continue;
-        palette::exchange::Page page;
-        page.name = "Palette " + std::to_string(k + 1);
-        for (std::size_t i = 0; i < 12; ++i) {
-            const std::size_t n = order[static_cast<std::size_t>(k) * 12 + i];
-            page.swatches.push_back(
-                {core::ColorToRGB(surface_.Color(PaletteSwatch(n)), surface_.Sys()), {}});
-        }
-        pages.push_back(std::move(page));
-    }
-    WritePaletteFile(path, palette::exchange::Write(*format, pages));
+    std::vector<palette::exchange::Page> pages =
+        palette::exchange::PagesOf(PaletteColors(), surface_.Sys());
+    if (!all)
+        pages = {pages.at(static_cast<std::size_t>(shown))};
+    const std::string failed =
+        palette::exchange::WriteFile(PathOf(path), palette::exchange::Write(*format, pages));
+    if (!failed.empty())
+        throw std::runtime_error(Quoted(FileNameOf(path)) +
+                                 " kann nicht geschrieben werden: " + failed);
+}
+
+palette::Colors Behaviour::PaletteColors() const {
+    palette::Colors colors{};
+    for (std::size_t n = 0; n < colors.size(); ++n)
+        colors[n] = surface_.Color(PaletteSwatch(n));
+    return colors;
 }
 
 }  // namespace form

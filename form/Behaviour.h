@@ -143,6 +143,8 @@ private:
     void ReadCSSText(const std::string& text);
     void SetHTMLNote(const std::string& note);
     void ExportPalettes(bool all);
+    // The colours of the palette swatches, CFarbe1 first.
+    palette::Colors PaletteColors() const;
 
     Surface& surface_;
     palette::SettingsFiles settingsFiles_;

@@ -212,7 +212,11 @@ void TForm1::ShowContextMenu(const std::string& name, QPoint global) {
         QAction* action = menu.addAction(QtText(item.text));
         action->setData(static_cast<int>(item.command));
     }
-    const QAction* chosen = menu.exec(global);
+    // The item triggered, by the mouse, the keyboard or an accessibility tool.
+    const QAction* chosen = nullptr;
+    connect(&menu, &QMenu::triggered, &menu, [&chosen](const QAction* action) { chosen = action; });
+    if (const QAction* returned = menu.exec(global))
+        chosen = returned;
     if (!chosen)
         return;
     const auto command = static_cast<form::Command>(chosen->data().toInt());

@@ -132,7 +132,7 @@ TEST_F(ColourTextTest, ATextThatIsNoColourStaysWithTheReasonUntilTheNextChange) 
         EXPECT_FALSE(Note().empty());
     }
     // The next change takes the note away, whatever it is.
-    surface.UserTypes(kHTML, "nichtsd");
+    surface.UserTypes(kHTML, "currentColo");
     Act([&] { behaviour.TextChanged(kHTML); });
     EXPECT_EQ(Note(), "");
     Paste("nichtsda");

@@ -75,12 +75,12 @@ TEST_F(PaletteFilesTest, ImportFillsThePagesFromTheOneShownInTheOrderSeen) {
         const char* message;
     };
     const Case cases[] = {
-        {0, 5, 5, "5 Farben übernommen"},
-        {0, 1, 1, "1 Farbe übernommen"},
-        {0, 48, 48, "48 Farben übernommen"},
+        {0, 5, 5, "5 Farben übernommen, 0 ausgelassen"},
+        {0, 1, 1, "1 Farbe übernommen, 0 ausgelassen"},
+        {0, 48, 48, "48 Farben übernommen, 0 ausgelassen"},
         {1, 48, 36, "36 Farben übernommen, 12 ausgelassen"},
         {2, 48, 24, "24 Farben übernommen, 24 ausgelassen"},
-        {3, 12, 12, "12 Farben übernommen"},
+        {3, 12, 12, "12 Farben übernommen, 0 ausgelassen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
