@@ -9,6 +9,8 @@
 #include "win32/Controls.h"
 
 #include <windows.h>
+// After windows.h: HDROP.
+#include <shellapi.h>
 
 #include <deque>
 #include <functional>
