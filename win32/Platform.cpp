@@ -19,6 +19,7 @@
 #include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
 #include "win32/SwatchKeys.h"
+#include "win32/TextDrop.h"
 
 namespace win32 {
 namespace {
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Eyedropper> eyedropper_;
     std::unique_ptr<SwatchDrag> drag_;
     std::unique_ptr<SwatchKeys> swatchKeys_;
+    TextDrop* textDrop_ = nullptr;  // null when OLE refused it
     HHOOK keys_ = nullptr;
     std::vector<std::pair<HWND, form::Picture>> buttons_;
 
@@ -91,6 +93,7 @@ Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls
             });
         });
     swatchKeys_ = std::make_unique<SwatchKeys>(rows, controls, front);
+    textDrop_ = TextDrop::Register(window, controls, front.Behaviour());
     front_.SetHooks(
         {.chooseColor = [this](core::TColor preset) { return AskColor(window_, preset); },
          .openWebSite = OpenWebSite,
@@ -111,6 +114,8 @@ Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls
 }
 
 Platform::~Platform() {
+    if (textDrop_)
+        textDrop_->Revoke();
     if (keys_)
         UnhookWindowsHookEx(keys_);
     hooked_ = nullptr;
