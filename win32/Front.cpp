@@ -215,6 +215,12 @@ void Front::Command(HWND control, int notification) {
 }
 
 void Front::ContextMenu(HWND control, POINT at) {
+    // The message climbs from container to container, each naming itself: the control is the
+    // one under the pointer, or the one with the focus for the keyboard's menu key.
+    const bool keyboard = at.x == -1 && at.y == -1;
+    HWND start = keyboard ? GetFocus() : WindowFromPoint(at);
+    if (start && IsChild(window_, start))
+        control = start;
     std::string name;
     std::vector<form::MenuItem> items;
     for (HWND w = control; w && w != window_ && items.empty(); w = GetParent(w)) {
@@ -224,7 +230,7 @@ void Front::ContextMenu(HWND control, POINT at) {
     }
     if (items.empty())
         return;
-    if (at.x == -1 && at.y == -1) {
+    if (keyboard) {
         RECT r = {};
         GetWindowRect(control, &r);
         at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
