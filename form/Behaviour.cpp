@@ -132,8 +132,6 @@ std::optional<TColor> TextColor(std::string_view text) {
     return read.color;
 }
 
-namespace {}  // namespace
-
 Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
     : surface_(surface), settingsFiles_(std::move(settingsFiles)) {
     const std::span<const ControlRow> rows = MainWindowLayout();

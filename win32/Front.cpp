@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/Version.h"
+#include "win32/Shell.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -444,6 +445,7 @@ void Front::SetNote(std::string_view control, const std::string& note) {
     const form::ControlRow* row = form::FindRow(form::MainWindowLayout(), control);
     controls_.SetTip(control, note.empty() && row ? std::string(row->hint) : note);
     HWND w = Window(control);
+    SetAccessibleDescription(w, note);
     if (note.empty()) {
         SendMessageW(w, EM_HIDEBALLOONTIP, 0, 0);
         return;

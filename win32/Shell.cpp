@@ -14,6 +14,10 @@
 #include "win32/Controls.h"
 #include "win32/Text.h"
 
+// The accessibility GUIDs defined here (selectany: once in the program).
+#include <initguid.h>
+#include <oleacc.h>
+
 namespace win32 {
 
 std::optional<core::TColor> AskColor(HWND owner, core::TColor preset) {
@@ -99,6 +103,25 @@ std::optional<form::FileChoice> AskFile(HWND owner, const form::FileDialog& dial
     if (SUCCEEDED(box->GetFileTypeIndex(&type)) && type > 0)
         choice.filter = static_cast<int>(type) - 1;
     return choice;
+}
+
+void SetAccessibleDescription(HWND control, const std::string& description) {
+    static const HRESULT com =
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    (void)com;
+    Com<IAccPropServices> services;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services))))
+        return;  // no accessibility services: nothing to tell
+    MSAAPROPID property = PROPID_ACC_DESCRIPTION;
+    if (description.empty()) {
+        services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property,
+                                 1);
+        return;
+    }
+    const std::wstring text = Widen(description);
+    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                             text.c_str());
 }
 
 void OpenWebSite() {

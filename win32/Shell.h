@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 namespace win32 {
 
@@ -18,6 +19,9 @@ std::optional<core::TColor> AskColor(HWND owner, core::TColor preset);
 // The common item dialog to open or save a file, as `dialog` describes it; empty when the
 // user cancels.
 std::optional<form::FileChoice> AskFile(HWND owner, const form::FileDialog& dialog);
+
+// Sets the accessible description of `control` for screen readers; empty: none.
+void SetAccessibleDescription(HWND control, const std::string& description);
 
 // Asks the shell to open core::kWebSiteAddress in the user's browser. When that fails
 // nothing else happens: one line on standard error says so.
