@@ -1,8 +1,11 @@
 # Colours as text in the real window: a CSS colour pasted into the HTML field becomes the
 # current colour and the field shows its HTML code, the four CSS items of the notation list
-# show their notation and the copy button copies it, and "Farbe einfügen" in the context menu
-# of the mixer's left swatch takes a CSS colour from the clipboard.
+# show their notation and the copy button copies it, "Farbe einfügen" in the context menu
+# of the mixer's left swatch takes a CSS colour from the clipboard, and colour text dropped
+# from another program lands on the mixer's swatches.
+# Usage: test_colour_text.sh tintalo xdnd_drop
 source "$(dirname "$0")/lib.sh"
+XDND_DROP=${2:?usage: test_colour_text.sh tintalo xdnd_drop}
 
 start_xvfb
 start_app
@@ -50,6 +53,17 @@ xdotool mousemove --window "$WIN" 262 164 click 3
 sleep 0.5
 xdotool key Down Down Return
 expect_pixel 262 164 "#663399" "the mixer's left swatch after pasting rebeccapurple"
+
+# Text dropped from another program: a colour lands as a dropped swatch would, other text
+# is refused.
+client_origin
+"$XDND_DROP" $((X + 333)) $((Y + 164)) text "hsl(120 100% 25%)" ||
+    fail "the mixer's right swatch refused a dropped CSS colour"
+expect_pixel 333 164 "#008000" "the mixer's right swatch after the drop"
+"$XDND_DROP" $((X + 262)) $((Y + 164)) text "rebeccapurple" ||
+    fail "the mixer's left swatch refused rebeccapurple"
+"$XDND_DROP" $((X + 262)) $((Y + 164)) text "lila" && fail "a drop of 'lila' was taken"
+expect_pixel 262 164 "#663399" "the mixer's left swatch after a refused drop"
 
 xdotool search --onlyvisible --name '^Korvanet Tintalo$' >/dev/null 2>&1 && fail "a box opened"
 echo "PASS"

@@ -1,8 +1,11 @@
 # Palette files in the real window: "Palette importieren…" in the context menu of a palette
 # swatch opens the file dialog, the colours of the file chosen fill the page shown and a
 # message says how many were taken; nothing is saved before "Speichern"; "Alle Paletten
-# exportieren…" writes the file named in the dialog.
+# exportieren…" writes the file named in the dialog; a palette file dropped from a file
+# manager on the palette area is imported into the page shown.
+# Usage: test_palette_files.sh tintalo xdnd_drop
 source "$(dirname "$0")/lib.sh"
+XDND_DROP=${2:?usage: test_palette_files.sh tintalo xdnd_drop}
 
 start_xvfb
 start_app
@@ -50,6 +53,22 @@ for _ in $(seq 50); do [ -s "$E2E_TMP/alle.gpl" ] && break; sleep 0.1; done
 head -n1 "$E2E_TMP/alle.gpl" | grep -q '^GIMP Palette' || fail "the export is no GIMP palette"
 grep -Eq '^ *255 +0 +0' "$E2E_TMP/alle.gpl" || fail "the export lacks the imported red"
 [ -e "$APP_DIR/tintalo.ini" ] && fail "the export wrote the settings file"
+
+# Dropped from a file manager on page 2 (chosen in PalAuswahl at 236,367 85x21), between its
+# swatches: its first places take the colours.
+click_at 278 377
+xdotool key Down Return
+sleep 0.3
+client_origin
+"$XDND_DROP" $((X + 112)) $((Y + 385)) file "$E2E_TMP/drei.gpl" || fail "the palette area refused the file"
+wait_window '^Korvanet Tintalo$' "$APP_PID" >/dev/null
+xdotool key Return
+expect_pixel 24 372 "#FF0000" "the first swatch of page 2 after the drop"
+expect_pixel 59 372 "#00FF00" "the second place of page 2 after the drop"
+[ -e "$APP_DIR/tintalo.ini" ] && fail "the drop wrote the settings file"
+click_at 278 377
+xdotool key Up Return
+sleep 0.3
 
 # "Speichern" keeps them.
 click_at 278 403
