@@ -1,7 +1,8 @@
 # Colours as text in tintalo.exe under wine: a CSS colour pasted into the HTML field becomes
 # the current colour and the field shows its HTML code, the four CSS items of the notation
 # list show their notation and the copy button copies it, and "Farbe einfügen" in a swatch's
-# context menu takes a CSS colour from the clipboard as a dropped swatch would.
+# context menu takes a CSS colour from the clipboard as a dropped swatch would, and so does
+# colour text dropped from another program.
 source "$(dirname "$0")/lib.sh"
 
 HTML_EDIT=(84 267)   # AnzeigeHTMLVoll (8,257 152x21)
@@ -31,6 +32,7 @@ no_error_box() {
     fi
 }
 
+build_xdnd_drop
 start_wine_display
 set_dpi 96
 start_app
@@ -70,6 +72,15 @@ xdotool key Down Return
 sleep 0.3
 [ "$(clipboard_text)" = "#663399" ] || fail "Farbwert kopieren copied '$(clipboard_text)'"
 no_error_box "after the context menu"
+
+# Text dropped from another program (XDND, which wine hands to the window's OLE drop target).
+client_origin
+"$XDND_DROP" $((X + 333)) $((Y + 164)) text "hsl(120 100% 25%)" ||
+    fail "the mixer's right swatch refused a dropped CSS colour"
+expect_pixel 333 164 "#008000" "the mixer's right swatch after the drop"
+"$XDND_DROP" $((X + 262)) $((Y + 164)) text "lila" && fail "a drop of 'lila' was taken"
+expect_pixel "${MIXER_LEFT[@]}" "#663399" "the mixer's left swatch after a refused drop"
+no_error_box "after the drops"
 
 close_app
 wait_exit "$APP_PID"

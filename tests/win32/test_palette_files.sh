@@ -1,7 +1,8 @@
 # Palette files in tintalo.exe under wine: "Palette importieren…" in the context menu of a
 # palette swatch opens the common file dialog, the colours of the file chosen fill the page
 # shown and a message says how many were taken; nothing is saved before "Speichern";
-# "Alle Paletten exportieren…" writes the file named in the dialog.
+# "Alle Paletten exportieren…" writes the file named in the dialog; a palette file dropped from
+# a file manager on the palette area is imported.
 source "$(dirname "$0")/lib.sh"
 
 FIRST=(24 372)  # CFarbe1 (9,362 30x21)
@@ -27,6 +28,7 @@ answer_dialog() {
     xdotool key Return
 }
 
+build_xdnd_drop
 start_wine_display
 set_dpi 96
 start_app
@@ -51,6 +53,22 @@ for _ in $(seq 50); do [ -s "$APP_DIR/alle.gpl" ] && break; sleep 0.1; done
 [ -s "$APP_DIR/alle.gpl" ] || fail "no file exported"
 grep -Eq '^ *255 +0 +0' "$APP_DIR/alle.gpl" || fail "the export lacks the imported red"
 [ -e "$APP_DIR/tintalo.ini" ] && fail "the export wrote the settings file"
+
+# Dropped from a file manager on page 2 (chosen in PalAuswahl at 236,367 85x21), between its
+# swatches.
+click_at 278 377
+xdotool key Down Return
+sleep 0.3
+client_origin
+"$XDND_DROP" $((X + 112)) $((Y + 385)) file "$APP_DIR/drei.gpl" || fail "the palette area refused the file"
+wait_window '^Korvanet Tintalo$' "$APP_PID" >/dev/null
+xdotool key Return
+expect_pixel "${FIRST[@]}" "#FF0000" "the first swatch of page 2 after the drop"
+expect_pixel "${THIRD[@]}" "#00FF00" "the second place of page 2 after the drop"
+[ -e "$APP_DIR/tintalo.ini" ] && fail "the drop wrote the settings file"
+click_at 278 377
+xdotool key Up Return
+sleep 0.3
 
 click_at "${SAVE[@]}"
 for _ in $(seq 100); do [ -s "$APP_DIR/tintalo.ini" ] && break; sleep 0.1; done
