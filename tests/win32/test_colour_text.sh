@@ -1,5 +1,5 @@
 # Colours as text in tintalo.exe under wine: a CSS colour pasted into the HTML field becomes
-# the current colour and the field shows its HTML code, the four CSS items of the notation
+# the current colour at once (typed, at Enter) and the field shows its HTML code, the four CSS items of the notation
 # list show their notation and the copy button copies it, and "Farbe einfügen" in a swatch's
 # context menu takes a CSS colour from the clipboard as a dropped swatch would, and so does
 # colour text dropped from another program.
@@ -45,6 +45,19 @@ expect_pixel "${CURRENT[@]}" "#3366CC" "the current colour after pasting rgb(51 
 [ "$(copied "#3366CC")" = "#3366CC" ] ||
     fail "the HTML field holds '$(clipboard_text)' after the paste, not #3366CC"
 no_error_box "after pasting a CSS colour"
+
+# Typed, a CSS colour is read at Enter.
+click_at "${HTML_EDIT[@]}"
+xdotool type --delay 40 "rebeccapurple"
+sleep 0.3
+expect_pixel "${CURRENT[@]}" "#3366CC" "the current colour while a colour name is typed"
+xdotool key Return
+expect_pixel "${CURRENT[@]}" "#663399" "the current colour after Enter on rebeccapurple"
+no_error_box "after Enter in the HTML field"
+click_at "${HTML_EDIT[@]}"
+offer "rgb(51 102 204)"
+xdotool key ctrl+v
+expect_pixel "${CURRENT[@]}" "#3366CC" "the current colour after pasting rgb(51 102 204) again"
 
 # The four CSS items, each copied as it is shown.
 expected=("rgb(51 102 204)" "hsl(220 60% 50%)" "hwb(220 20% 20%)" "oklch(0.532 0.168 262.293)")
