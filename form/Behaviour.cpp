@@ -571,7 +571,8 @@ std::vector<MenuItem> Behaviour::ContextMenu(std::string_view control) const {
         if (ChangesOnDrop(row->drag))
             items.push_back({"Farbe einfügen", Command::PasteColor});
     }
-    if (TakesFiles(control)) {
+    // The pages, their swatches and the list that chooses the page shown.
+    if (TakesFiles(control) || control == "PalAuswahl") {
         if (!items.empty())
             items.push_back({});
         items.push_back({"Palette importieren…", Command::ImportPalette});

@@ -103,8 +103,8 @@ public:
     void CopySwatch(std::string_view swatch);
 
     // The context menu of a control; empty when it has none. Every swatch offers to copy its
-    // colour, one that takes drops to paste one; the palette pages and their swatches offer
-    // import and export.
+    // colour, one that takes drops to paste one; the palette pages, their swatches and the
+    // page list offer import and export.
     std::vector<MenuItem> ContextMenu(std::string_view control) const;
     // The user chose `command` in the context menu of `control`.
     void MenuChosen(std::string_view control, Command command);

@@ -227,6 +227,7 @@ TEST_F(ColourTextTest, EverySwatchHasAMenuToCopyAndTheDropTargetsToPaste) {
         {"CFarbe1", swatchOfPage},
         {"CFarbe48", swatchOfPage},
         {"Farbpaletten", palette},
+        {"PalAuswahl", palette},
         {"Pal3", palette},
         {"ScrollBarRot", {}},
         {"AnzeigeHTMLVoll", {}},
