@@ -1,5 +1,4 @@
 // Program entry: the application object, the one window, the event loop.
-#include <malloc.h>
 #include <QApplication>
 #include <optional>
 
@@ -9,7 +8,6 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
-#include "platform/FontConfigAhead.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/WaylandWindow.h"
@@ -22,11 +20,7 @@ int main(int argc, char* argv[]) {
     platform::AvoidSessionBusAutolaunch();
     if (!platform::PreparePlatform())
         return 1;
-    // One heap for every thread: the threads besides this one allocate little, and a heap of
-    // their own would cost each its own pages.
-    mallopt(M_ARENA_MAX, 1);
     platform::PixelsOverConnection pixels;
-    platform::FontConfigAhead fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
@@ -35,7 +29,6 @@ int main(int argc, char* argv[]) {
     SetUpAppearance(app);
     // Ends the program when the window closes, unless copied text still needs it.
     platform::ClipboardKeeper keeper(app);
-    fonts.wait();
     pixels.connected();
     TForm1 form(palette::SettingsPath());
     form.show();

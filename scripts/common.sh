@@ -3,9 +3,9 @@
 
 # Debian packages the program needs to build and run (qt6-wayland: natively on a Wayland desktop;
 # the Wayland window's own needs are built from qt6-base-private-dev and the headers of
-# libwayland-dev; libfontconfig-dev: the font configuration is read ahead at start).
+# libwayland-dev).
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
-    fonts-liberation2 libxcb1-dev libfontconfig-dev qt6-wayland qt6-base-private-dev
+    fonts-liberation2 libxcb1-dev qt6-wayland qt6-base-private-dev
     libwayland-dev)
 # A virtual X display and a screenshot tool, for machines without a display.
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
