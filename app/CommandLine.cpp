@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/Version.h"
-#include "platform/DisplayProbe.h"
 
 namespace app {
 
@@ -113,8 +112,7 @@ std::string HelpText() {
            "Optionen. Mehr in „man tintalo“.\n";
 }
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+std::optional<int> HandleCommandLine(const CommandLine& line) {
     switch (line.action) {
         case CommandLine::Action::Help:
             std::fputs(HelpText().c_str(), stdout);
@@ -128,15 +126,6 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
             return 2;
         case CommandLine::Action::Run:
             break;
-    }
-    const std::string unreachable =
-        platform::UnreachableDisplays({line.platformArgument, line.displayArgument});
-    if (!unreachable.empty()) {
-        std::fprintf(stderr,
-                     "tintalo: keine grafische Anzeige erreichbar (%s); Tintalo braucht eine "
-                     "X11- oder Wayland-Sitzung.\n",
-                     unreachable.c_str());
-        return 1;
     }
     return std::nullopt;
 }

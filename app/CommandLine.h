@@ -1,6 +1,5 @@
 // The program's command line, read before Qt starts: --help and --version need no display,
-// a wrong option is reported in German, Qt's own options are left to Qt, and a display
-// that cannot be reached is reported in one German line instead of Qt's abort.
+// a wrong option is reported in German, and Qt's own options are left to Qt.
 #pragma once
 
 #include <optional>
@@ -23,8 +22,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string HelpText();
 
-// Runs the command line: prints help, version or error and gives the exit status (0, 2),
-// or 1 when no display can be reached; empty when the window is to open.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+// Prints help, version or error and gives the exit status (0, 2); empty when the window is
+// to open.
+std::optional<int> HandleCommandLine(const CommandLine& line);
 
 }  // namespace app

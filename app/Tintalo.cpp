@@ -15,10 +15,13 @@
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = app::HandleCommandLine(argc, argv))
+    const app::CommandLine line =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> status = app::HandleCommandLine(line))
         return *status;
     platform::AvoidSessionBusAutolaunch();
-    if (!platform::PreparePlatform())
+    platform::QtPlatform qtPlatform(line.platformArgument, line.displayArgument);
+    if (!qtPlatform.canStart())
         return 1;
     platform::PixelsOverConnection pixels;
     QApplication app(argc, argv);
@@ -29,6 +32,7 @@ int main(int argc, char* argv[]) {
     SetUpAppearance(app);
     // Ends the program when the window closes, unless copied text still needs it.
     platform::ClipboardKeeper keeper(app);
+    qtPlatform.connected();
     pixels.connected();
     TForm1 form(palette::SettingsPath());
     form.show();
