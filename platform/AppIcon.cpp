@@ -1,7 +1,5 @@
 #include "platform/AppIcon.h"
 
-#include "platform/DrawnAhead.h"
-
 #include <QIconEngine>
 #include <QList>
 #include <QPainter>
@@ -91,7 +89,7 @@ public:
         QPixmap pixmap;
         if (size.width() == size.height()) {
             pixmap = QPixmap::fromImage(
-                LoadDrawnAhead(QStringLiteral("AppIcon%1").arg(size.width())).image);
+                QImage(QStringLiteral(":/pictures/AppIcon%1.png").arg(size.width())));
         }
         if (pixmap.size() != size) {
             pixmap = QPixmap(size);
