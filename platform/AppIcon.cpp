@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <array>
 
+#include "platform/Picture.h"
+
 namespace platform {
 namespace {
 
@@ -88,8 +90,8 @@ public:
         }
         QPixmap pixmap;
         if (size.width() == size.height()) {
-            pixmap = QPixmap::fromImage(
-                QImage(QStringLiteral(":/pictures/AppIcon%1.png").arg(size.width())));
+            pixmap =
+                QPixmap::fromImage(BuiltInPicture(QStringLiteral("AppIcon%1").arg(size.width())));
         }
         if (pixmap.size() != size) {
             pixmap = QPixmap(size);

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/Picture.h"
+
 namespace {
 
 // Device pixels per logical pixel where the painter maps logical pixels onto whole device
@@ -25,7 +27,7 @@ qreal WholePixelRatio(const QPainter& painter) {
 QImage StoredPicture(const QString& name, qreal ratio) {
     if (ratio != 1 && ratio != 2)
         return {};
-    QImage image(QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(int(ratio)));
+    QImage image = platform::BuiltInPicture(QStringLiteral("%1@%2x").arg(name).arg(int(ratio)));
     image.setDevicePixelRatio(ratio);
     return image;
 }
