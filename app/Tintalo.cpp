@@ -15,9 +15,9 @@
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
-    const app::CommandLine line =
-        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const std::optional<int> status = app::HandleCommandLine(line))
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::CommandLine line = app::ParseCommandLine(arguments);
+    if (const std::optional<int> status = app::HandleCommandLine(arguments, line))
         return *status;
     platform::AvoidSessionBusAutolaunch();
     platform::QtPlatform qtPlatform(line.platformArgument, line.displayArgument);

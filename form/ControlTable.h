@@ -47,9 +47,9 @@ inline constexpr std::string_view kContrastEdits[] = {"FarbePal1", "FarbePal2", 
 inline constexpr std::string_view kContrastEditNames[] = {
     "HTML-Wert Kontrastfarbe 1", "HTML-Wert Kontrastfarbe 2", "HTML-Wert Kontrastfarbe 3",
     "HTML-Wert Kontrastfarbe 4", "HTML-Wert Kontrastfarbe 5", "HTML-Wert Kontrastfarbe 6"};
-inline constexpr std::string_view kPages[] = {"Pal1", "Pal2", "Pal3", "Pal4"};
-inline constexpr std::string_view kPageNames[] = {"Palette 1", "Palette 2", "Palette 3",
-                                                  "Palette 4"};
+inline constexpr std::string_view kPalettePages[] = {"Pal1", "Pal2", "Pal3", "Pal4"};
+inline constexpr std::string_view kPalettePageNames[] = {"Palette 1", "Palette 2", "Palette 3",
+                                                         "Palette 4"};
 inline constexpr std::string_view kPaletteSwatches[] = {
     "CFarbe1",  "CFarbe2",  "CFarbe3",  "CFarbe4",  "CFarbe5",  "CFarbe6",  "CFarbe7",  "CFarbe8",
     "CFarbe9",  "CFarbe10", "CFarbe11", "CFarbe12", "CFarbe13", "CFarbe14", "CFarbe15", "CFarbe16",
@@ -251,7 +251,9 @@ constexpr void AddNotation(Rows& rows) {
                     .geometry = {8, 232, 209, 21},
                     .hint = "Anzeigeoptionen",
                     .text = "HTML-Farbwerte anzeigen|RGB-Farbwerte anzeigen|"
-                            "TColor-Farbwerte anzeigen"});
+                            "TColor-Farbwerte anzeigen|CSS-rgb()-Werte anzeigen|"
+                            "CSS-hsl()-Werte anzeigen|CSS-hwb()-Werte anzeigen|"
+                            "CSS-oklch()-Werte anzeigen"});
     rows.push_back({.name = "AnzeigeHTMLVoll",
                     .kind = Kind::Edit,
                     .geometry = {8, 257, 152, 21},
@@ -271,6 +273,21 @@ constexpr void AddNotation(Rows& rows) {
                     .text = "clBlack",
                     .color = kInactiveCaptionText,
                     .visible = false});
+    // The CSS notations, in the place of the others.
+    const std::pair<const char*, const char*> css[] = {
+        {"AnzeigeCSSRgb", "CSS-rgb()-Wert der aktuellen Farbe"},
+        {"AnzeigeCSSHsl", "CSS-hsl()-Wert der aktuellen Farbe"},
+        {"AnzeigeCSSHwb", "CSS-hwb()-Wert der aktuellen Farbe"},
+        {"AnzeigeCSSOklch", "CSS-oklch()-Wert der aktuellen Farbe"},
+    };
+    for (const auto& [name, hint] : css) {
+        rows.push_back({.name = name,
+                        .kind = Kind::ReadOnlyEdit,
+                        .geometry = {8, 257, 152, 21},
+                        .hint = hint,
+                        .color = kInactiveCaptionText,
+                        .visible = false});
+    }
     rows.push_back({.name = "Zwischenablage",
                     .kind = Kind::Button,
                     .geometry = {164, 257, 25, 21},
@@ -307,6 +324,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {237, 152, 50, 25},
                     .hint = "Mischungsfarbe 1",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Mischer: erste Farbe",
                     .group = "mixer"});
     rows.push_back({.name = "Label2",
                     .kind = Kind::Label,
@@ -318,6 +336,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {308, 152, 50, 25},
                     .hint = "Mischungsfarbe 2",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Mischer: zweite Farbe",
                     .group = "mixer"});
     rows.push_back({.name = "Shape5",
                     .kind = Kind::Shape,
@@ -336,6 +355,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {8, 308, 56, 25},
                     .hint = "Mischungsfarbe 1",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Farbverlauf: Anfangsfarbe",
                     .group = "gradient"});
     for (int k = 0; k < 15; ++k) {
         rows.push_back({.name = kStripSwatches[k],
@@ -350,6 +370,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {366, 308, 56, 25},
                     .hint = "Mischungsfarbe 2",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Farbverlauf: Endfarbe",
                     .group = "gradient"});
 }
 
@@ -387,12 +408,12 @@ constexpr void AddPalettes(Rows& rows) {
                     .hint = "Farbpalette"});
     const int columns[] = {1, 36, 71, 106, 141, 176};
     for (int k = 0; k < 4; ++k) {
-        const std::string_view page = kPages[k];
+        const std::string_view page = kPalettePages[k];
         rows.push_back({.name = page,
                         .kind = Kind::Page,
                         .text = page,
                         .parent = "Farbpaletten",
-                        .spoken = kPageNames[k]});
+                        .spoken = kPalettePageNames[k]});
         const int first = 12 * k;
         for (int i = 0; i < 12; ++i) {
             // Page 1 alternates top and bottom by column; the others fill the first column,

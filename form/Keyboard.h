@@ -1,7 +1,7 @@
 // The keyboard on the window's swatches, without a toolkit: which swatches form a group (one
 // Tab stop, entered at the swatch last focused in it), where the arrow keys and Home and End
-// lead within a group, and what the keys do on a focused swatch: Ctrl+C copies its HTML code,
-// Ctrl+V drops an HTML code from the clipboard on it as a drag would, Enter makes its colour
+// lead within a group, and what the keys do on a focused swatch: Ctrl+C copies its colour,
+// Ctrl+V drops a colour text from the clipboard on it as a drag would, Enter makes its colour
 // the current one. A swatch or picture that is a button is pressed with Enter or Space.
 #pragma once
 
@@ -74,11 +74,33 @@ std::string CopiedCode(core::TColor colour, const core::SystemColors& sys);
 // The colour of a pasted text: "#RRGGBB" or "RRGGBB" in either case, blanks around it
 // allowed; nothing for any other text.
 std::optional<core::TColor> PastedColor(std::string_view text);
-// Ctrl+V of `text` on `swatch`: an HTML code lands as a dragged swatch of that colour would.
-// False when the text is no HTML code or the swatch takes no drops.
+// Ctrl+V of `text` on `swatch`: an HTML code or a CSS colour lands as a dragged swatch of that
+// colour would. False when the text names no colour or the swatch takes no drops.
 bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view text);
 // Enter on `swatch`, which shows `colour`: the colour becomes current as a drop of the swatch
 // on the current colour makes it.
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour);
+
+// What a screen reader offers on a control besides its name: the actions of its keys, each with
+// its German name, and a description of the keys.
+struct KeyedAction {
+    std::string_view name;  // German, as a screen reader reads it
+    Key key;                // the key that does it on the focused control
+};
+// The actions of a swatch of a focus group: make its colour current (Enter; not on the current
+// colour itself), copy its code (Ctrl+C) and paste a code on it (Ctrl+V, where that changes it).
+std::vector<KeyedAction> KeyedActions(const ControlRow& row);
+// The keys of a swatch of a focus group ("Eingabetaste: Zur aktuellen Farbe machen; ...") and
+// of the magnifier, in German; empty for other controls.
+std::string KeysDescription(const ControlRow& row);
+
+// Whether the hint of the control is its colour's contrast against the current colour: the
+// contrast colours and the probe.
+bool MeasuresContrast(const ControlRow& row);
+// The hint of the control of `row`, which shows `colour` where it is a swatch, while
+// `current` is the current colour: the contrast ratio and its verdicts where it measures
+// contrast, else its row's hint; empty where it has none.
+std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor current,
+                   const core::SystemColors& sys);
 
 }  // namespace form

@@ -120,9 +120,9 @@ std::vector<const ControlRow*> ReadingOrder(
 }
 
 std::string_view AccessibleName(const ControlRow& row) {
-    if (!row.hint.empty())
-        return row.hint;
-    return row.spoken.empty() ? row.text : row.spoken;
+    if (!row.spoken.empty())
+        return row.spoken;
+    return row.hint.empty() ? row.text : row.hint;
 }
 
 }  // namespace form

@@ -103,7 +103,7 @@ struct ControlRow {
     Cursor cursor = Cursor::Arrow;
     Picture picture = Picture::Copy;
     std::string_view parent = {};  // empty: the window
-    std::string_view spoken = {};  // the accessible name where there is no hint (and no title text)
+    std::string_view spoken = {};  // the accessible name, where the hint (or title text) is not one
     std::string_view group = {};   // the keyboard focus group of a swatch
     bool visible = true;           // shown at start
 };
@@ -139,7 +139,8 @@ Rect InWindow(std::span<const ControlRow> rows, const ControlRow& row);
 std::vector<const ControlRow*> ReadingOrder(
     std::span<const ControlRow> rows, const std::function<bool(const ControlRow&)>& takesFocus);
 
-// The name a screen reader reads: the hint, else the spoken name, else the title or caption.
+// The name a screen reader reads: the spoken name, else the hint, else the title or caption.
+// (The hint is then read as the description.)
 std::string_view AccessibleName(const ControlRow& row);
 
 // An entry of the ColorBox: its German name and its colour value (clNone for "Ohne", a

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ TEST(FormLayoutTest, NumberedNamesBelongToTheirRows) {
         {form::kScratchSwatches, form::kScratchNames, "Shape", 24},
         {form::kContrastSwatches, form::kContrastNames, "AnzeigeFarbePal", 1},
         {form::kContrastEdits, form::kContrastEditNames, "FarbePal", 1},
-        {form::kPages, form::kPageNames, "Pal", 1},
+        {form::kPalettePages, form::kPalettePageNames, "Pal", 1},
         {form::kPaletteSwatches, form::kPaletteSwatchNames, "CFarbe", 1},
         {form::kBevels, {}, "Bevel", 1},
         {form::kTitles, {}, "Image", 1},
@@ -133,12 +134,37 @@ TEST(FormLayoutTest, ValuesLieInTheirRanges) {
     }
 }
 
+// A screen reader tells the controls it can reach by their names alone: no two share one,
+// and the mixer's and the gradient's ends are named by their place.
+TEST(FormLayoutTest, ControlsThatTakeTheFocusHaveDistinctNames) {
+    std::map<std::string_view, std::string_view> byName;
+    for (const ControlRow& row : MainWindowLayout()) {
+        if (!form::TakesFocus(row))
+            continue;
+        const auto [it, added] = byName.emplace(form::AccessibleName(row), row.name);
+        EXPECT_TRUE(added) << row.name << " is called as " << it->second << ": " << it->first;
+    }
+    const std::pair<std::string_view, std::string_view> places[] = {
+        {"Shape3", "Mischer: erste Farbe"},
+        {"Shape4", "Mischer: zweite Farbe"},
+        {"Shape6", "Farbverlauf: Anfangsfarbe"},
+        {"Shape22", "Farbverlauf: Endfarbe"},
+    };
+    for (const auto& [name, spoken] : places) {
+        const ControlRow* row = form::FindRow(MainWindowLayout(), name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(form::AccessibleName(*row), spoken);
+    }
+}
+
 TEST(FormLayoutTest, ComboBoxItemsAreTheTextSplitAtBars) {
     const ControlRow* box = form::FindRow(MainWindowLayout(), "ComboBox1");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(form::Items(*box),
-              (std::vector<std::string_view>{"HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen",
-                                             "TColor-Farbwerte anzeigen"}));
+              (std::vector<std::string_view>{
+                  "HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen", "TColor-Farbwerte anzeigen",
+                  "CSS-rgb()-Werte anzeigen", "CSS-hsl()-Werte anzeigen",
+                  "CSS-hwb()-Werte anzeigen", "CSS-oklch()-Werte anzeigen"}));
     EXPECT_EQ(form::Items("a||b"), (std::vector<std::string_view>{"a", "", "b"}));
 }
 

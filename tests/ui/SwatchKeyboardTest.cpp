@@ -222,7 +222,7 @@ struct PasteCase {
 class KeyboardPasteTest : public SwatchKeyboardTest,
                           public testing::WithParamInterface<PasteCase> {};
 
-TEST_P(KeyboardPasteTest, OnlyAnHtmlCodeOnASwatchThatTakesDrops) {
+TEST_P(KeyboardPasteTest, OnlyAColourOnASwatchThatTakesDrops) {
     const PasteCase& row = GetParam();
     const std::map<QString, QString> before = Snapshot(*form);
     Paste(row.target, QString::fromUtf8(row.clipboard));
@@ -242,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"MixResultRefuses", "Shape5", "#336699", false},
                     PasteCase{"GradientStepRefuses", "Shape13", "#336699", false},
                     PasteCase{"ContrastColourChangesNothing", "AnzeigeFarbePal2", "#336699", false},
-                    PasteCase{"ShortCode", "CFarbe5", "#336", false},
+                    PasteCase{"CSSShortCode", "CFarbe5", "#369", true},
+                    PasteCase{"CSSRgbFromAStylesheet", "Shape3", " rgb(51 102 153); ", true},
+                    PasteCase{"CSSUnfinished", "CFarbe5", "rgb(51 102", false},
                     PasteCase{"Words", "CFarbe5", "blau", false},
                     PasteCase{"TwoHashes", "CFarbe5", "##336699", false},
                     PasteCase{"HashInside", "CFarbe5", "336#699", false},
@@ -328,8 +330,12 @@ TEST_F(SwatchKeyboardTest, RingAroundTheFocusedSwatchLeavesItsColour) {
     EXPECT_EQ(picture.pixelColor(topLeft + QPoint(1, 5)), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(picture.pixelColor(topLeft + QPoint(-1, 5)), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(topLeft + QPoint(-2, 5)), QColor(Qt::black));
+    // It follows the focus to a control of any kind.
     FocusOn("AnzeigeHTMLVoll");
-    EXPECT_FALSE(ring->isVisible());
+    EXPECT_TRUE(ring->isVisible());
+    const QWidget* edit = get("AnzeigeHTMLVoll");
+    EXPECT_EQ(ring->geometry(),
+              QRect(edit->mapTo(form.get(), QPoint(0, 0)), edit->size()).adjusted(-2, -2, 2, 2));
 }
 
 TEST_F(SwatchKeyboardTest, AClickGivesASwatchNoFocus) {
