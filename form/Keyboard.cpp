@@ -119,8 +119,7 @@ std::optional<core::TColor> PastedColor(std::string_view text) {
 }
 
 bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view text) {
-    const std::optional<core::TColor> colour = PastedColor(text);
-    return colour && behaviour.PasteColor(swatch, *colour);
+    return behaviour.PasteText(swatch, text);
 }
 
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour) {
@@ -166,7 +165,7 @@ std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor curr
                    const core::SystemColors& sys) {
     if (MeasuresContrast(row))
         return core::ContrastHint(core::ColorToRGB(colour, sys), core::ColorToRGB(current, sys));
-    return std::string(row.hint.view());
+    return std::string(row.hint);
 }
 
 }  // namespace form
