@@ -41,8 +41,8 @@ bool IsEdit(Kind kind) {
 
 }  // namespace
 
-Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
-    : surface_(surface), settingsFiles_(std::move(settingsFiles)) {
+Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles, HtmlReader readHtml)
+    : surface_(surface), settingsFiles_(std::move(settingsFiles)), readHtml_(readHtml) {
     const std::span<const ControlRow> rows = MainWindowLayout();
     rows_.reserve(rows.size());
     for (const ControlRow& row : rows)
@@ -218,8 +218,16 @@ void Behaviour::RGBWertumwandlung() {
 
 void Behaviour::AnzeigeHTMLVollChange() {
     const std::string typed = surface_.Text("AnzeigeHTMLVoll");
-    if (core::IsValidHTMLText(typed))
-        setColorFromOutside(core::HTMLToColor(typed, currentColor()));
+    if (!readingHtml_ && core::IsValidHTMLText(typed)) {
+        readingHtml_ = true;
+        try {
+            setColorFromOutside(readHtml_(typed, currentColor()));
+        } catch (...) {
+            readingHtml_ = false;
+            throw;
+        }
+        readingHtml_ = false;
+    }
     // The text as it now stands, counted in UTF-16 units as the edit counts them.
     const std::string text = surface_.Text("AnzeigeHTMLVoll");
     std::size_t length = 0;

@@ -156,6 +156,25 @@ TEST_F(BehaviourTest, ATypedHTMLCodeSetsTheColourAndIsSelectedWhenComplete) {
     }
 }
 
+// A reader that swaps green and blue: a code no longer reads back as the colour written.
+TColor SwappedReader(std::string_view text, TColor fallback) {
+    const TColor c = core::HTMLToColor(text, fallback);
+    return core::RGB(core::GetRValue(c), core::GetBValue(c), core::GetGValue(c));
+}
+
+TEST_F(BehaviourTest, ACodeThatDoesNotReadBackShowsAConsistentWindow) {
+    form::Behaviour swapping{surface, dir / "tintalo.ini", SwappedReader};
+    // Typed: the bars take what the reader made of it, and every display follows the bars.
+    surface.UserTypes("AnzeigeHTMLVoll", "#102030");
+    swapping.Run([&] { swapping.TextChanged("AnzeigeHTMLVoll"); });
+    ExpectDisplays(core::RGB(0x10, 0x30, 0x20));
+    // A moved bar writes the code, which is read once more, and the window settles.
+    surface.UserSets("ScrollBarRot", 0x40);
+    swapping.Run([&] { swapping.PositionChanged("ScrollBarRot"); });
+    ExpectDisplays(core::RGB(0x40, 0x20, 0x30));
+    EXPECT_TRUE(surface.errors.empty());
+}
+
 TEST_F(BehaviourTest, LeavingAChannelEditMendsWhatWasTyped) {
     struct Case {
         const char* typed;
