@@ -485,6 +485,16 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     ui::Guard([this, position, buttons] { FormMouseMove(position, buttons); });
 }
 
+// During a pick the window holds the mouse: a press anywhere is the click that may end it.
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (eyedropper_ && eyedropper_->picking()) {
+        ui::Guard([this] { eyedropper_->pressDuringPick(); });
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void TForm1::mouseReleaseEvent(QMouseEvent*) {
     ui::Guard([this] { FormMouseUp(); });
 }
