@@ -343,6 +343,41 @@ TEST_F(BehaviourTest, TheMixerAndTheGradientFollowTheirEnds) {
     EXPECT_GT(core::GetGValue(surface.Color("Shape5")), 0xF0);
 }
 
+// A drop on an end of the mixer or of the strip shows its result at once, with no other
+// event to come.
+TEST_F(BehaviourTest, ADropOnAnEndRecomputesAtOnce) {
+    Act([&] { behaviour.CFarbenLaden(); });
+    Drag("AuswahlMischung", 64);
+    const auto mix = [&] {
+        return core::MixColors(surface.Color("Shape4"), surface.Color("Shape3"), 64);
+    };
+    const auto strip = [&] {
+        return core::Gradient(surface.Color("Shape6"), surface.Color("Shape22"));
+    };
+    const struct {
+        const char* end;
+        TColor colour;
+    } drops[] = {
+        {"Shape4", core::RGB(255, 0, 0)},
+        {"Shape3", core::RGB(0, 0, 255)},
+        {"Shape6", core::RGB(0, 255, 0)},
+        {"Shape22", core::RGB(255, 255, 0)},
+    };
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.end);
+        const TColor mixed = surface.Color("Shape5");
+        const TColor middle = surface.Color("Shape14");
+        behaviour.DragDrop(d.end, "CFarbe1", d.colour);
+        EXPECT_EQ(surface.Color(d.end), d.colour);
+        EXPECT_EQ(surface.Color("Shape5"), mix());
+        EXPECT_EQ(surface.Color("Shape14"), strip()[7]);
+        const bool mixerEnd =
+            std::string_view(d.end) == "Shape3" || std::string_view(d.end) == "Shape4";
+        EXPECT_EQ(surface.Color("Shape5") != mixed, mixerEnd);
+        EXPECT_EQ(surface.Color("Shape14") != middle, !mixerEnd);
+    }
+}
+
 TEST_F(BehaviourTest, TheNotationListChoosesWhatIsShownAndCopied) {
     Act([&] { behaviour.setColorFromOutside(core::RGB(0xFF, 0x88, 0x00)); });
     struct Case {
