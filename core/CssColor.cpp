@@ -868,21 +868,18 @@ private:
         if (!CheckKind(args.values[0], allowed[0], what[0]))
             return false;
         for (int i = 1; i < 3; ++i) {
-            {
-                SkipSpace();
-                if (args.legacy) {
-                    if (Peek() == ')')
-                        return Fail(pos_, "Zu wenige Werte");
-                    if (Peek() != ',')
-                        return Fail(pos_,
-                                    "Komma erwartet: entweder stehen Kommas zwischen "
-                                    "allen Werten oder zwischen keinem");
-                    ++pos_;
-                } else if (Peek() == ',') {
+            SkipSpace();
+            if (args.legacy) {
+                if (Peek() == ')')
+                    return Fail(pos_, "Zu wenige Werte");
+                if (Peek() != ',')
                     return Fail(pos_,
-                                "Kommas stehen entweder zwischen allen Werten oder "
-                                "zwischen keinem");
-                }
+                                "Komma erwartet: entweder stehen Kommas zwischen allen Werten "
+                                "oder zwischen keinem");
+                ++pos_;
+            } else if (Peek() == ',') {
+                return Fail(pos_,
+                            "Kommas stehen entweder zwischen allen Werten oder zwischen keinem");
             }
             if (!ReadValue(args.values[i], allowed[i], what[i]))
                 return false;

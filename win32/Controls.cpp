@@ -15,8 +15,9 @@ namespace {
 using form::Kind;
 
 constexpr wchar_t kPanelClass[] = L"TintaloPanel";
-// Posted at the end of Create: the hints are made once the window has shown.
-constexpr UINT kAddTooltips = WM_APP + 3;
+// Posted at the end of Create: the hints are made once the window has shown. The window's
+// front (Front.cpp) numbers its own messages from WM_APP + 1 up.
+constexpr UINT kAddTooltips = WM_APP + 100;
 
 // The desktop's own system colours (GetSysColor), for the core's references.
 class DesktopColors : public core::SystemColors {
@@ -454,6 +455,21 @@ void Controls::AddTool(HWND container, HWND control, std::size_t index, std::str
     tool.uId = control ? reinterpret_cast<UINT_PTR>(control) : PaintedToolId(index);
     tool.lpszText = hint.empty() ? LPSTR_TEXTCALLBACKW : text.data();
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Controls::SetTip(std::string_view name, std::string_view text) {
+    HWND control = Find(name);
+    const auto c = std::find_if(controls_.begin(), controls_.end(),
+                                [control](const Control& k) { return k.window == control; });
+    if (!tooltips_ || !control || c == controls_.end())
+        return;
+    std::wstring wide = Widen(text);
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = c->container;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = wide.data();
+    SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Controls::PlacePaintedTools() {
