@@ -6,7 +6,6 @@
 #include "app/Convert.h"
 #include "app/PaletteCommand.h"
 #include "core/Version.h"
-#include "platform/DisplayProbe.h"
 
 namespace app {
 
@@ -208,9 +207,8 @@ std::string HelpText() {
            "schreiben lässt, 2 bei falschen Optionen. Mehr in „man tintalo“.\n";
 }
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const CommandLine line = ParseCommandLine(arguments);
+std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments,
+                                     const CommandLine& line) {
     switch (line.action) {
         case CommandLine::Action::Convert:
             return RunConvertCommand(arguments, stdin, stdout, stderr);
@@ -230,15 +228,6 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
             return ImportPalettes(line.paletteFile, line.paletteFormat, palette::SettingsPath());
         case CommandLine::Action::Run:
             break;
-    }
-    const std::string unreachable =
-        platform::UnreachableDisplays({line.platformArgument, line.displayArgument});
-    if (!unreachable.empty()) {
-        std::fprintf(stderr,
-                     "tintalo: keine grafische Anzeige erreichbar (%s); Tintalo braucht eine "
-                     "X11- oder Wayland-Sitzung.\n",
-                     unreachable.c_str());
-        return 1;
     }
     return std::nullopt;
 }
