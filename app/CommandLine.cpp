@@ -11,6 +11,12 @@ namespace app {
 
 namespace {
 
+#ifdef _WIN32
+constexpr bool kTakesQtOptions = false;
+#else
+constexpr bool kTakesQtOptions = true;
+#endif
+
 // Qt's own options (QGuiApplication, QApplication, the X11 plugin), with one dash or two.
 constexpr std::string_view kQtOptionsWithValue[] = {"platform",
                                                     "platformpluginpath",
@@ -151,6 +157,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.paletteFile = value;
             continue;
         }
+        if (!kTakesQtOptions)
+            return Error("unbekannte Option " + Quoted(argument));
         std::string_view word(argument);
         word.remove_prefix(word.substr(0, 2) == "--" ? 2 : 1);
         if (OneOf(word, kQtFlags) || StartsWithOneOf(word, kQtOptionsWithAttachedValue))
@@ -197,11 +205,16 @@ std::string HelpText() {
            "                  (.gpl, .ase, .css, .tokens.json). DATEI „-“ ist die\n"
            "                  Standardausgabe oder -eingabe und braucht „--format“.\n"
            "\n"
+#ifdef _WIN32
+           "Die Farbpaletten stehen in tintalo.ini neben dem Programm, wenn dieser Ordner\n"
+           "beschreibbar ist, sonst in %APPDATA%\\Tintalo\\tintalo.ini.\n"
+#else
            "Dazu gelten die Optionen von Qt, etwa -platform xcb, -display :1, -style fusion\n"
            "und -reverse.\n"
            "\n"
            "Die Farbpaletten stehen in tintalo.ini neben dem Programm, wenn dieser Ordner\n"
            "beschreibbar ist, sonst in ~/.config/tintalo/tintalo.ini.\n"
+#endif
            "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige, wenn ein Text bei\n"
            "--convert kein Farbwert ist oder eine Palettendatei sich nicht lesen oder\n"
            "schreiben lässt, 2 bei falschen Optionen. Mehr in „man tintalo“.\n";
