@@ -49,6 +49,9 @@ fail() {
 # Starts a private Xvfb (extra Xvfb arguments may follow) and exports DISPLAY.
 start_xvfb() {
     local fdfile="$E2E_TMP/displayfd"
+    # The number of an earlier server must not be taken for this one's: the new Xvfb opens the
+    # file only once it runs.
+    rm -f "$fdfile"
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
     local i
