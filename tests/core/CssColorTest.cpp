@@ -343,6 +343,13 @@ int DecimalsOf(std::string_view text) {
 TEST(CssRoundTrip, EveryColourInEveryNotationWithTheFewestDecimals) {
     constexpr int kColors = 1 << 24;
     constexpr int kBlock = 1 << 14;
+#ifdef __SANITIZE_ADDRESS__
+    // Under the sanitizers a read costs some fifty times more: every 61st colour keeps that
+    // run to seconds, while the other builds prove every colour.
+    constexpr int kStride = 61;
+#else
+    constexpr int kStride = 1;
+#endif
     struct Failures {
         std::atomic<int> count{0};
         std::atomic<std::uint32_t> color{0};
@@ -367,7 +374,7 @@ TEST(CssRoundTrip, EveryColourInEveryNotationWithTheFewestDecimals) {
     std::atomic<int> next{0};
     auto work = [&] {
         for (int start; (start = next.fetch_add(kBlock)) < kColors;) {
-            for (int c = start; c < start + kBlock; ++c) {
+            for (int c = start; c < start + kBlock; c += kStride) {
                 for (Notation n :
                      {Notation::kRgb, Notation::kHsl, Notation::kHwb, Notation::kOklch}) {
                     const Text text = WriteText(c, n);
