@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/WebSite.h"
+
 namespace form {
 namespace {
 
@@ -384,7 +386,12 @@ void Behaviour::CFarbenSpeichern() {
 }
 
 void Behaviour::WebButtonClick() {
-    surface_.OpenWebSite();
+    if (!surface_.OpenWebSite()) {
+        surface_.ShowError(std::string("Die Webseite ") + core::kWebSiteAddress +
+                           " konnte nicht geöffnet werden: Es ist kein Webbrowser eingerichtet, "
+                           "oder er ließ sich nicht starten. Sie können die Adresse selbst in "
+                           "einen Browser eingeben.");
+    }
 }
 
 }  // namespace form

@@ -133,7 +133,7 @@ private:
     const core::SystemColors& Sys() const override { return *sys_; }
     void SetClipboardText(const std::string& text) override;
     std::optional<core::TColor> ChooseColor(core::TColor preset) override;
-    void OpenWebSite() override;
+    bool OpenWebSite() override;
     void Close() override;
     void ShowError(const std::string& message) override;
 

@@ -348,10 +348,9 @@ std::optional<core::TColor> Front::ChooseColor(core::TColor preset) {
     return hooks_.chooseColor ? hooks_.chooseColor(preset) : std::nullopt;
 }
 
-void Front::OpenWebSite() {
+bool Front::OpenWebSite() {
     // The web link comes with its glue.
-    if (hooks_.openWebSite)
-        hooks_.openWebSite();
+    return hooks_.openWebSite && hooks_.openWebSite();
 }
 
 void Front::Close() {

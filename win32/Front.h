@@ -23,7 +23,7 @@ public:
     // then counts as cancelled).
     struct Hooks {
         std::function<std::optional<core::TColor>(core::TColor preset)> chooseColor;
-        std::function<void()> openWebSite;
+        std::function<bool()> openWebSite;
     };
 
     // The palettes are loaded from settingsFiles.load (at Start) and saved to
@@ -62,7 +62,7 @@ public:
     const core::SystemColors& Sys() const override;
     void SetClipboardText(const std::string& text) override;
     std::optional<core::TColor> ChooseColor(core::TColor preset) override;
-    void OpenWebSite() override;
+    bool OpenWebSite() override;
     void Close() override;
     void ShowError(const std::string& message) override;
 

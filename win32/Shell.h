@@ -14,8 +14,8 @@ namespace win32 {
 // chosen, or empty when the user cancels.
 std::optional<core::TColor> AskColor(HWND owner, core::TColor preset);
 
-// Asks the shell to open core::kWebSiteAddress in the user's browser. When that fails
-// nothing else happens: one line on standard error says so.
-void OpenWebSite();
+// Asks the shell to open core::kWebSiteAddress in the user's browser. When that fails one
+// line on standard error says so, and the result is false.
+bool OpenWebSite();
 
 }  // namespace win32

@@ -108,7 +108,10 @@ public:
         dialogPreset = preset;
         return dialogAnswer;
     }
-    void OpenWebSite() override { Log("web site"); }
+    bool OpenWebSite() override {
+        Log("web site");
+        return browser;
+    }
     void Close() override { Log("close"); }
     void ShowError(const std::string& message) override { errors.push_back(message); }
 
@@ -140,6 +143,7 @@ public:
     std::optional<core::TColor> dialogAnswer;
     std::optional<core::TColor> dialogPreset;
     std::vector<std::string> errors;
+    bool browser = true;  // OpenWebSite() succeeds
 
 private:
     struct Bar {
