@@ -11,6 +11,7 @@ using core::TColor;
 
 constexpr TColor kBtnFace = SystemColor(15);
 constexpr TColor kInactiveCaptionText = SystemColor(19);
+constexpr TColor kWindow = SystemColor(5);
 
 // A row as the table functions below write it, with string literals and names from
 // form/StaticText.h as its texts.
@@ -304,11 +305,14 @@ constexpr void AddProbeAndDialog(Rows& rows) {
                     .drag = Drag::TargetOnly,
                     .spoken = "Farbprobe",
                     .group = "probe"});
+    // An edit's window colour, as the HTML code's: a read-only edit would be button face on
+    // Windows.
     rows.push_back({.name = "FarbeGradient",
                     .kind = Kind::ReadOnlyEdit,
                     .geometry = {237, 257, 86, 21},
                     .hint = "Ziehen Sie eine Farbe in dieses Feld, um ihren HTML-Farbwert zu "
                             "ermitteln",
+                    .color = kWindow,
                     .drag = Drag::TargetOnly});
     rows.push_back({.name = "OeffnenWindowsDialog",
                     .kind = Kind::Button,
