@@ -68,6 +68,8 @@ Front::Front(HWND window, Controls& controls, palette::SettingsFiles settingsFil
                 SetWindowSubclass(edit, ClickSelects, 1, reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    if (HWND preview = controls_.Find("AnzeigeHell"))
+        SetWindowSubclass(preview, AnyButtonTakes, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void Front::Start() {
@@ -206,6 +208,29 @@ LRESULT CALLBACK Front::ClickSelects(HWND edit, UINT message, WPARAM wParam, LPA
         RemoveWindowSubclass(edit, ClickSelects, id);
     }
     return result;
+}
+
+LRESULT CALLBACK Front::AnyButtonTakes(HWND preview, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data) {
+    switch (message) {
+        // The left button comes as STN_CLICKED, as the keyboard's Enter does.
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK: {
+            auto* front = reinterpret_cast<Front*>(data);
+            front->behaviour_.Run([front] { front->behaviour_.AnzeigeHellMouseDown(); });
+            return 0;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(preview, AnyButtonTakes, id);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(preview, message, wParam, lParam);
 }
 
 int Front::Position(std::string_view bar) const {

@@ -73,6 +73,9 @@ private:
     void ShowNextError();
     static LRESULT CALLBACK ClickSelects(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR data);
+    // The brightness preview takes its colour on any mouse button, as on Linux.
+    static LRESULT CALLBACK AnyButtonTakes(HWND preview, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR id, DWORD_PTR data);
 
     HWND window_;
     Controls& controls_;
