@@ -261,7 +261,14 @@ protected:
             const bool good = !screen_.failing && screen_.monitor.contains(at);
             read = good && button == Qt::LeftButton ? std::optional(picker_test::PixelColor(at))
                                                     : std::nullopt;
-            what += " " + std::to_string(at.x()) + "," + std::to_string(at.y()) + (good ? "" : "!");
+            // Appended piece by piece: GCC 12's -Wstringop-overflow takes the chain of
+            // operator+ on temporaries for an overflow in an optimised build.
+            what += ' ';
+            what += std::to_string(at.x());
+            what += ',';
+            what += std::to_string(at.y());
+            if (!good)
+                what += '!';
         }
         const TColor before = form->currentColor();
         // QTest moves the pointer to the release's place first when it is not there yet, and
