@@ -107,8 +107,13 @@ std::string HelpText() {
            "Dazu gelten die Optionen von Qt, etwa -platform xcb, -display :1, -style fusion\n"
            "und -reverse.\n"
            "\n"
-           "Die Farbpaletten stehen in tintalo.ini neben dem Programm, wenn dieser Ordner\n"
-           "beschreibbar ist, sonst in ~/.config/tintalo/tintalo.ini.\n"
+           "Die Farbpaletten: Eine tragbare Kopie (Build-Ordner, USB-Stick, Download-Ordner)\n"
+           "lädt und speichert sie in tintalo.ini neben sich, solange sie dort schreiben\n"
+           "darf. Ein installiertes Programm und eine Kopie in einem schreibgeschützten\n"
+           "Ordner speichern in $XDG_CONFIG_HOME/tintalo/tintalo.ini (ohne XDG_CONFIG_HOME\n"
+           "in ~/.config/tintalo/tintalo.ini) und laden, solange es diese Datei nicht gibt,\n"
+           "die tintalo.ini neben dem Programm.\n"
+           "\n"
            "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige, 2 bei falschen\n"
            "Optionen. Mehr in „man tintalo“.\n";
 }

@@ -104,7 +104,8 @@ done
 
 # The help names the options and fits a terminal of 80 columns.
 launch "" "--help"
-for word in "-h, --help" "-v, --version" "-platform" "tintalo.ini"; do
+for word in "-h, --help" "-v, --version" "-platform" "tintalo.ini" "tragbare Kopie" \
+    "installiertes Programm" '$XDG_CONFIG_HOME/tintalo/tintalo.ini'; do
     [[ $OUT == *"$word"* ]] || fail "the help does not mention $word"
 done
 while IFS= read -r line; do
