@@ -10,6 +10,7 @@
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
 #include "platform/FontConfigAhead.h"
+#include "platform/QtMessages.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/WaylandWindow.h"
@@ -19,6 +20,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = app::HandleCommandLine(argc, argv))
         return *status;
+    platform::InstallGermanQtMessages();
     platform::AvoidSessionBusAutolaunch();
     if (!platform::PreparePlatform())
         return 1;
