@@ -21,6 +21,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserve
 # finds them (monitors, pointer input, cursors, clipboard, drawing).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest librsvg2-bin icoutils
     imagemagick libxrandr2 libxinerama1 libxi6 libxcursor1 libxfixes3 libxrender1)
+# The release packages: CPack's scan of the Debian package's shared libraries (dpkg-dev, file)
+# and the checks of the Debian package and the Windows zip (lintian, unzip).
+TEST_PACKAGES+=(dpkg-dev file lintian unzip)
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

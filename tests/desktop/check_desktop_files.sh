@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop entry and the metainfo pass their validators, and an installation into a
-# temporary DESTDIR puts the program, the entry, the metainfo, the icon and the manual page
-# in their standard places, consistent with each other.
+# temporary DESTDIR puts the program, the entry, the metainfo, the icon (scalable and in pixel
+# sizes), the manual page, the copyright and the release notes in their standard places,
+# consistent with each other.
 #
 #   check_desktop_files.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -23,8 +24,16 @@ trap 'rm -rf "$dest"' EXIT
 DESTDIR=$dest cmake --install "$build" --prefix /usr >"$dest.log" 2>&1 || { cat "$dest.log" >&2; rm -f "$dest.log"; fail "cmake --install"; }
 rm -f "$dest.log"
 for file in bin/tintalo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/tintalo.1; do
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/tintalo.1 \
+    share/doc/tintalo/copyright share/doc/tintalo/NEWS; do
     [ -f "$dest/usr/$file" ] || fail "not installed: $file"
+done
+# The icon in the theme's pixel sizes, each picture as large as its folder says.
+for size in 16 24 32 48 64 96 128 256; do
+    png=$dest/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    [ -f "$png" ] || fail "not installed: the ${size}-pixel icon"
+    [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] ||
+        fail "the icon in ${size}x$size is $(identify -format '%wx%h' "$png")"
 done
 [ -x "$dest/usr/bin/tintalo" ] || fail "the program is not executable"
 
