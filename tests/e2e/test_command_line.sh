@@ -114,7 +114,10 @@ wait "$APP_PID" 2>/dev/null || true
 start_xvfb
 LOST=$DISPLAY
 DISPLAY=$XVFB
-(exec env -u WAYLAND_DISPLAY DISPLAY="$LOST" XDG_RUNTIME_DIR="$RUNTIME" "$TINTALO_EXE" \
+# Qt ends the program by exit() from within its X11 plugin, past every destructor: what is
+# allocated then is no leak, so a sanitizer build does not look for leaks in this run.
+(exec env -u WAYLAND_DISPLAY DISPLAY="$LOST" XDG_RUNTIME_DIR="$RUNTIME" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$TINTALO_EXE" \
     >"$E2E_TMP/out" 2>"$E2E_TMP/err") &
 APP_PID=$!
 E2E_PIDS+=("$APP_PID")
