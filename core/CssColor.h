@@ -3,6 +3,7 @@
 // back to the same colour. Pure functions: no Qt, no state, no exceptions.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,5 +32,16 @@ enum class Notation { kRgb, kHsl, kHwb, kOklch };
 
 // "rgb(51 102 204)", "hsl(220 60% 50%)", "hwb(…)", "oklch(…)" of the colour's three low bytes.
 std::string Write(TColor color, Notation notation);
+
+// The text of Write in a buffer of its own, without allocation.
+struct Text {
+    std::array<char, 64> chars;  // the first `size` are the text
+    std::size_t size = 0;
+    std::string_view view() const { return {chars.data(), size}; }
+};
+Text WriteText(TColor color, Notation notation);
+
+// The number of decimals Write puts after every number of the notation for this colour.
+int WrittenDecimals(TColor color, Notation notation);
 
 }  // namespace core::css

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/Contrast.h"
+
 namespace form {
 namespace {
 
@@ -123,6 +125,48 @@ bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view t
 
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour) {
     behaviour.DragDrop(kCurrentColour, swatch, colour);
+}
+
+std::vector<KeyedAction> KeyedActions(const ControlRow& row) {
+    if (row.kind != Kind::Shape || row.group.empty() || IsButton(row))
+        return {};
+    std::vector<KeyedAction> actions;
+    if (row.name != kCurrentColour)
+        actions.push_back({"Zur aktuellen Farbe machen", Key::Enter});
+    actions.push_back({"Farbwert kopieren", Key::Copy});
+    if (ChangesOnDrop(row.drag))
+        actions.push_back({"Farbe einfügen", Key::Paste});
+    return actions;
+}
+
+std::string KeysDescription(const ControlRow& row) {
+    if (row.kind == Kind::Zoom) {
+        return "Leertaste oder Eingabetaste: Farbe vom Bildschirm aufnehmen; dabei bewegen die "
+               "Pfeiltasten den Zeiger (mit Umschalt um zehn Pixel), Leertaste oder Eingabetaste "
+               "übernehmen die Farbe unter dem Zeiger, Escape bricht ab";
+    }
+    std::string keys;
+    for (const KeyedAction& action : KeyedActions(row)) {
+        if (!keys.empty())
+            keys += "; ";
+        keys += action.key == Key::Enter  ? "Eingabetaste"
+                : action.key == Key::Copy ? "Strg+C"
+                                          : "Strg+V";
+        keys += ": ";
+        keys += action.name;
+    }
+    return keys;
+}
+
+bool MeasuresContrast(const ControlRow& row) {
+    return row.group == "contrast" || row.name == "Shape23";
+}
+
+std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor current,
+                   const core::SystemColors& sys) {
+    if (MeasuresContrast(row))
+        return core::ContrastHint(core::ColorToRGB(colour, sys), core::ColorToRGB(current, sys));
+    return std::string(row.hint.view());
 }
 
 }  // namespace form

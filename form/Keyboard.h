@@ -81,4 +81,26 @@ bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view t
 // on the current colour makes it.
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour);
 
+// What a screen reader offers on a control besides its name: the actions of its keys, each with
+// its German name, and a description of the keys.
+struct KeyedAction {
+    std::string_view name;  // German, as a screen reader reads it
+    Key key;                // the key that does it on the focused control
+};
+// The actions of a swatch of a focus group: make its colour current (Enter; not on the current
+// colour itself), copy its code (Ctrl+C) and paste a code on it (Ctrl+V, where that changes it).
+std::vector<KeyedAction> KeyedActions(const ControlRow& row);
+// The keys of a swatch of a focus group ("Eingabetaste: Zur aktuellen Farbe machen; ...") and
+// of the magnifier, in German; empty for other controls.
+std::string KeysDescription(const ControlRow& row);
+
+// Whether the hint of the control is its colour's contrast against the current colour: the
+// contrast colours and the probe.
+bool MeasuresContrast(const ControlRow& row);
+// The hint of the control of `row`, which shows `colour` where it is a swatch, while
+// `current` is the current colour: the contrast ratio and its verdicts where it measures
+// contrast, else its row's hint; empty where it has none.
+std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor current,
+                   const core::SystemColors& sys);
+
 }  // namespace form

@@ -250,6 +250,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {237, 152, 50, 25},
                     .hint = "Mischungsfarbe 1",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Mischer: erste Farbe",
                     .group = "mixer"});
     rows.push_back({.name = "Label2",
                     .kind = Kind::Label,
@@ -261,6 +262,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {308, 152, 50, 25},
                     .hint = "Mischungsfarbe 2",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Mischer: zweite Farbe",
                     .group = "mixer"});
     rows.push_back({.name = "Shape5",
                     .kind = Kind::Shape,
@@ -279,6 +281,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {8, 308, 56, 25},
                     .hint = "Mischungsfarbe 1",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Farbverlauf: Anfangsfarbe",
                     .group = "gradient"});
     for (int n = 7; n <= 21; ++n) {
         rows.push_back({.name = Numbered<"Shape", 36>(n),
@@ -293,6 +296,7 @@ constexpr void AddMixerAndStrip(Rows& rows) {
                     .geometry = {366, 308, 56, 25},
                     .hint = "Mischungsfarbe 2",
                     .drag = Drag::SourceAndTarget,
+                    .spoken = "Farbverlauf: Endfarbe",
                     .group = "gradient"});
 }
 
@@ -593,9 +597,9 @@ std::vector<const ControlRow*> ReadingOrder(
 }
 
 std::string_view AccessibleName(const ControlRow& row) {
-    if (!row.hint.empty())
-        return row.hint;
-    return row.spoken.empty() ? row.text : row.spoken;
+    if (!row.spoken.empty())
+        return row.spoken;
+    return row.hint.empty() ? row.text : row.hint;
 }
 
 }  // namespace form

@@ -130,7 +130,7 @@ struct BasicControlRow {
     Cursor cursor = Cursor::Arrow;
     Picture picture = Picture::Copy;
     Text parent = {};     // empty: the window
-    Text spoken = {};     // the accessible name where there is no hint (and no title text)
+    Text spoken = {};     // the accessible name, where the hint (or title text) is not one
     Text group = {};      // the keyboard focus group of a swatch
     bool visible = true;  // shown at start
 };
@@ -167,7 +167,8 @@ Rect InWindow(std::span<const ControlRow> rows, const ControlRow& row);
 std::vector<const ControlRow*> ReadingOrder(
     std::span<const ControlRow> rows, const std::function<bool(const ControlRow&)>& takesFocus);
 
-// The name a screen reader reads: the hint, else the spoken name, else the title or caption.
+// The name a screen reader reads: the spoken name, else the hint, else the title or caption.
+// (The hint is then read as the description.)
 std::string_view AccessibleName(const ControlRow& row);
 
 // An entry of the ColorBox: its German name and its colour value (clNone for "Ohne", a

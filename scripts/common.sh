@@ -4,17 +4,19 @@
 # Debian packages the program needs to build and run (lld: the optimised builds link with it, to
 # put the start-up code together; qt6-wayland: natively on a Wayland desktop; the Wayland
 # window's own needs are built from qt6-base-private-dev and the headers of libwayland-dev;
-# libfontconfig-dev: the font configuration is read ahead at start).
+# libfontconfig-dev: the font configuration is read ahead at start; nlohmann-json3-dev: headers
+# alone, the JSON of design-token files, for Linux and Windows alike).
 BUILD_PACKAGES=(cmake make g++ lld pkg-config qt6-base-dev qt6-translations-l10n
     fonts-liberation2 libxcb1-dev libfontconfig-dev qt6-wayland qt6-base-private-dev
-    libwayland-dev)
+    libwayland-dev nlohmann-json3-dev)
 # A virtual X display and a screenshot tool, for machines without a display.
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
-# Everything the tests and benchmarks use beyond that.
+# Everything the tests and benchmarks use beyond that (nodejs, with its npm: the comparisons
+# with a JavaScript colour library).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
     x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind weston wl-clipboard mutter
-    groff-base at-spi2-core python3 python3-pyatspi openbox xwayland)
+    groff-base at-spi2-core python3 python3-pyatspi openbox gimp-data nodejs xwayland)
 # The Windows build: the mingw-w64 cross compiler (POSIX threads), wine to run its tests,
 # GoogleTest's source to build it for Windows, the tools that draw and read the program icon,
 # the pictures and the resources, and the X libraries that wine's X11 driver loads when it

@@ -4,13 +4,22 @@
 
 #include <QAccessible>
 
+namespace form {
+template <class Text>
+struct BasicControlRow;
+class TableText;
+using ControlRow = BasicControlRow<TableText>;
+}  // namespace form
+
 namespace ui {
 
 // What the layout gives such a control for screen readers (TShape, TImage and TJvZoom derive
-// from it): its role, and whether it is a swatch of a keyboard focus group.
+// from it): its role, whether it is a swatch of a keyboard focus group, and its row, whose
+// keys it offers as actions and describes.
 struct AccessibleTraits {
     QAccessible::Role role = QAccessible::Client;
     bool grouped = false;  // a swatch of a keyboard focus group
+    const form::ControlRow* row = nullptr;
 };
 
 // Installs the interfaces of these controls; call before the first control is built. Later

@@ -26,6 +26,7 @@
 #include "platform/WebLink.h"
 #include "ui/ContrastHints.h"
 #include "ui/Eyedropper.h"
+#include "ui/FocusHint.h"
 #include "ui/Guard.h"
 #include "ui/Keyboard.h"
 #include "ui/Layout.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     measured.push_back(Shape23);
     ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
+    new ui::FocusHint(*this);
     new ui::Keyboard(*this, MainWindowLayout(), controls,
                      {.paste =
                           [this](TShape* swatch, const QString& text) {

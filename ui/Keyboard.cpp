@@ -15,10 +15,11 @@
 
 namespace ui {
 
-// A ring of two logical pixels around the focused control, black outside, white inside, so
-// that it shows on any colour and background and covers nothing of the control. It lies on
-// top of the window, so that no frame around the control cuts it off. (A focus frame, so
-// that screen readers pass over it.)
+// A ring of two logical pixels around the focused control of the window, whatever its kind,
+// black outside, white inside, so that it shows on any colour and background and covers
+// nothing of the control: the style's own focus marks differ too little from the unfocused
+// control. It lies on top of the window, so that no frame around the control cuts it off.
+// (A focus frame, so that screen readers pass over it.)
 class FocusRing final : public QFocusFrame {
 public:
     // Hidden until a control takes the focus: a child is otherwise shown with its window.
@@ -96,6 +97,10 @@ Keyboard::Keyboard(QWidget& form, std::span<const form::ControlRow> rows,
       hooks_(std::move(hooks)),
       keys_(rows),
       frame_(new FocusRing(&form)) {
+    // Any control of the window: a popup (an open list, a menu) or another window hides it.
+    connect(qApp, &QApplication::focusChanged, frame_, [this, &form](QWidget*, QWidget* now) {
+        frame_->follow(now && now != &form && form.isAncestorOf(now) ? now : nullptr);
+    });
     for (const auto& [name, members] : keys_.Groups()) {
         // A group is one stop of the Tab chain, its swatches side by side in it.
         TShape* before = nullptr;
@@ -142,10 +147,6 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (auto* shape = qobject_cast<TShape*>(control))
                 makeTabStop(shape);
-            frame_->follow(control);
-            break;
-        case QEvent::FocusOut:
-            frame_->follow(nullptr);
             break;
         case QEvent::KeyPress:
             return key(control, static_cast<QKeyEvent*>(event));

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "form/Keyboard.h"
 #include "ui/Accessibility.h"
 #include "ui/Keyboard.h"
 #include "ui/TColorBox.h"
@@ -339,8 +340,12 @@ std::optional<QAccessible::Role> OwnRole(const ControlRow& row) {
         case Kind::WebButton:
             return QAccessible::Button;
         case Kind::Shape:
-            // A swatch with the hand cursor (the preview) is clicked to take its colour.
-            return row.cursor == form::Cursor::Hand ? QAccessible::Button : QAccessible::Graphic;
+            // A swatch with the hand cursor (the preview) is clicked to take its colour; one
+            // with keys of its own offers a colour as a colour chooser does.
+            if (row.cursor == form::Cursor::Hand)
+                return QAccessible::Button;
+            return form::KeyedActions(row).empty() ? QAccessible::Graphic
+                                                   : QAccessible::ColorChooser;
         case Kind::Zoom:
             return QAccessible::Graphic;
         default:
@@ -377,6 +382,7 @@ std::vector<QWidget*> BuildControls(QWidget& form, std::span<const ControlRow> r
         if (auto* traits = role ? dynamic_cast<ui::AccessibleTraits*>(control) : nullptr) {
             traits->role = *role;
             traits->grouped = !row.group.empty();
+            traits->row = &row;
         }
         // Swatches of a group and the picture buttons are tab stops too; the keyboard handling
         // then leaves one stop per group.

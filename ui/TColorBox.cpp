@@ -111,14 +111,22 @@ void TColorBox::showPopup() {
     // box instead, exactly as wide as asked.
     QWidget* popup = view()->window();
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
-    const QRect screenArea = screen()->availableGeometry();
-    QRect list(box.left(), box.bottom() + 1, droppedWidth_ > 0 ? droppedWidth_ : width(),
-               popup->height());
-    if (list.bottom() > screenArea.bottom() && box.top() - screenArea.top() > list.height())
-        list.moveBottom(box.top() - 1);
-    if (list.right() > screenArea.right())
-        list.moveRight(std::max(screenArea.right(), box.right()));
-    popup->setGeometry(list);
+    popup->setGeometry(
+        PlaceList(box, QSize(droppedWidth_ > 0 ? droppedWidth_ : width(), popup->height()),
+                  screen()->availableGeometry()));
+}
+
+QRect TColorBox::PlaceList(const QRect& box, QSize list, const QRect& screen) {
+    const int below = screen.bottom() - box.bottom();
+    const int above = box.top() - screen.top();
+    const bool up = list.height() > below && above > below;
+    const int height = std::min(list.height(), std::max(up ? above : below, 0));
+    QRect placed(box.left(), up ? box.top() - height : box.bottom() + 1, list.width(), height);
+    if (placed.right() > screen.right())
+        placed.moveRight(screen.right());
+    if (placed.left() < screen.left())
+        placed.moveLeft(screen.left());
+    return placed;
 }
 
 QRect TColorBox::nameRect() const {

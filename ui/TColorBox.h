@@ -29,8 +29,13 @@ public:
     // The name as the closed box shows it: cut with "…" where it is too long for the box.
     QString shownName() const;
 
-    // Opens the list below the box (above it where the screen has no room below).
+    // Opens the list below the box (above it where the screen has more room there), kept on
+    // the screen.
     void showPopup() override;
+    // Where a list of size `list` opens for `box` on `screen` (global pixels): below the box,
+    // or above it where it does not fit below and there is more room above; no higher than
+    // that room (the list scrolls then) and moved sideways into the screen.
+    static QRect PlaceList(const QRect& box, QSize list, const QRect& screen);
 
     // The closed box drawing itself, as drawn ahead (AheadPicture).
     QImage drawn(qreal ratio);

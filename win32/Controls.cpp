@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "form/Keyboard.h"
 #include "win32/Pictures.h"
 #include "win32/Text.h"
 
@@ -396,6 +397,11 @@ void Controls::AddTooltips() {
     SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const Control& c = controls_[i];
+        // A contrast ratio is asked for when the hint shows (TTN_GETDISPINFO).
+        if (c.window && form::MeasuresContrast(*c.row)) {
+            AddTool(c.container, c.window, 0, {});
+            continue;
+        }
         if (c.row->hint.empty())
             continue;
         if (c.window) {
@@ -428,7 +434,7 @@ void Controls::AddTool(HWND container, HWND control, std::size_t index, std::str
     tool.uFlags = TTF_SUBCLASS | (control ? TTF_IDISHWND : 0);
     tool.hwnd = container;
     tool.uId = control ? reinterpret_cast<UINT_PTR>(control) : PaintedToolId(index);
-    tool.lpszText = text.data();
+    tool.lpszText = hint.empty() ? LPSTR_TEXTCALLBACKW : text.data();
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -483,6 +489,122 @@ void Controls::DrawSwatch(const Control& swatch, HDC dc, RECT rect) const {
         InflateRect(&rect, -line, -line);
         FrameWith(dc, rect, RGB(0, 0, 0), line);
     }
+}
+
+RECT Controls::RingRect(const Control& c) const {
+    RECT r = Place(c.row->geometry);
+    const int ring = 2 * std::max(1, Scale(1));
+    InflateRect(&r, ring, ring);
+    return r;
+}
+
+void Controls::InvalidateRing(const Control* c) const {
+    if (!c)
+        return;
+    const RECT r = RingRect(*c);
+    InvalidateRect(c->container, &r, TRUE);
+}
+
+void Controls::FocusMoved(HWND focus) {
+    if (hinted_ && hinted_->window != focus)
+        HideFocusHint();
+    if (hinted_) {
+        if (std::wstring hint = HintOf(*hinted_); hint != hint_) {
+            hint_ = std::move(hint);
+            PlaceFocusHint();
+        }
+    }
+    const Control* c = focus ? Of(focus) : nullptr;
+    if (c && c->row->kind == Kind::Shape)
+        c = nullptr;
+    if (c == ringed_)
+        return;
+    InvalidateRing(ringed_);
+    ringed_ = c;
+    InvalidateRing(ringed_);
+}
+
+std::wstring Controls::HintOf(const Control& c) const {
+    const Control* current = Named("AnzeigeFarbe");
+    return Widen(
+        form::HintOf(*c.row, c.colour, current ? current->colour : core::clBlack, kDesktop));
+}
+
+std::wstring Controls::Description(HWND window) const {
+    const Control* c = window ? Of(window) : nullptr;
+    if (!c)
+        return {};
+    std::wstring hint = HintOf(*c);
+    const std::wstring keys = Widen(form::KeysDescription(*c->row));
+    if (!hint.empty() && !keys.empty())
+        hint += L'\n';
+    return hint + keys;
+}
+
+bool Controls::ShowFocusHint(HWND focus) {
+    const Control* c = focus ? Of(focus) : nullptr;
+    std::wstring hint = c ? HintOf(*c) : std::wstring();
+    if (hint.empty()) {
+        HideFocusHint();
+        return false;
+    }
+    if (!focusTip_) {
+        focusTip_ =
+            CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+        if (!focusTip_)
+            return false;
+        TTTOOLINFOW tool = {};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        tool.hwnd = window_;
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(focusTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(focusTip_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
+    hinted_ = c;
+    hint_ = std::move(hint);
+    PlaceFocusHint();
+    return true;
+}
+
+void Controls::PlaceFocusHint() {
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.lpszText = hint_.data();
+    SendMessageW(focusTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT control;
+    GetWindowRect(hinted_->window, &control);
+    const auto bubble = static_cast<DWORD>(
+        SendMessageW(focusTip_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool)));
+    const int width = LOWORD(bubble);
+    const int height = HIWORD(bubble);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hinted_->window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int gap = Scale(3);
+    int top = control.bottom + gap;
+    if (top + height > area.bottom)
+        top = control.top - gap - height;
+    const int left =
+        std::clamp(static_cast<int>(control.left), static_cast<int>(area.left),
+                   std::max(static_cast<int>(area.left), static_cast<int>(area.right) - width));
+    SendMessageW(focusTip_, TTM_TRACKPOSITION, 0,
+                 MAKELPARAM(left, std::max(top, static_cast<int>(area.top))));
+    SendMessageW(focusTip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Controls::HideFocusHint() {
+    if (!hinted_)
+        return;
+    hinted_ = nullptr;
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    SendMessageW(focusTip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Controls::DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const {
@@ -561,6 +683,15 @@ void Controls::Paint(HWND container, HDC dc) const {
         GetClientRect(container, &client);
         PaintEdge(dc, client, false, line);
     }
+    // The focused control: a ring of two lines round it, black outside, white inside, that
+    // shows on any background; the controls' own focus marks are faint or missing (the web
+    // button has none).
+    if (ringed_ && ringed_->container == container) {
+        RECT ring = RingRect(*ringed_);
+        FrameWith(dc, ring, RGB(0, 0, 0), line);
+        InflateRect(&ring, -line, -line);
+        FrameWith(dc, ring, RGB(255, 255, 255), line);
+    }
 }
 
 bool Controls::HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam,
@@ -592,6 +723,19 @@ bool Controls::HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM
                 return false;
             }
             result = TRUE;
+            return true;
+        }
+        case WM_NOTIFY: {
+            // The hint of a swatch that measures contrast, made when it shows.
+            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+            if (info->hdr.code != TTN_GETDISPINFOW || info->hdr.hwndFrom != tooltips_)
+                return false;
+            const Control* c = Of(reinterpret_cast<HWND>(info->hdr.idFrom));
+            if (!c)
+                return false;
+            tipText_ = HintOf(*c);
+            info->lpszText = tipText_.data();
+            result = 0;
             return true;
         }
         case WM_CTLCOLORSTATIC: {

@@ -37,6 +37,20 @@ public:
     // The colour the colour list's "none" entry shows.
     void SetNoneColor(core::TColor colour);
 
+    // The keyboard focus is now on `focus` (any window): the ring that marks a focused control
+    // moves to it. Swatches draw their own ring, inside their outline.
+    // The hint shown for the keyboard goes when the focus leaves its control and follows its
+    // changes (a contrast ratio follows the colours).
+    void FocusMoved(HWND focus);
+    // Shows the hint of the focused control `focus` below it (above it where the screen has
+    // no room below), until the focus leaves it or HideFocusHint. False where it has none.
+    bool ShowFocusHint(HWND focus);
+    void HideFocusHint();
+    bool ShowsFocusHint() const { return hinted_ != nullptr; }
+    // What a screen reader reads as the description of control `window`: its hint (a
+    // contrast ratio), then its keys.
+    std::wstring Description(HWND window) const;
+
     // Answers the messages a container (the window, the pages) gets for its controls:
     // painting, owner drawing, control colours. False when the message is not of these.
     bool HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -59,10 +73,16 @@ private:
     void MakeFonts();
     void AddTooltips();
     static UINT_PTR PaintedToolId(std::size_t index);
-    // A tool for the hint over `control`, or, when null, over the painted row `index`.
+    // A tool for the hint over `control`, or, when null, over the painted row `index`; an
+    // empty hint is asked for when it shows.
     void AddTool(HWND container, HWND control, std::size_t index, std::string_view hint);
     void PlacePaintedTools();
     void Paint(HWND container, HDC dc) const;
+    // Where the container of `c` draws the ring round it.
+    RECT RingRect(const Control& c) const;
+    void InvalidateRing(const Control* c) const;
+    std::wstring HintOf(const Control& c) const;
+    void PlaceFocusHint();
     void DrawSwatch(const Control& swatch, HDC dc, RECT rect) const;
     void DrawColorBoxEntry(const DRAWITEMSTRUCT& item) const;
 
@@ -75,6 +95,11 @@ private:
     HFONT bold_ = nullptr;
     HFONT title_ = nullptr;
     core::TColor noneColor_ = core::clBlack;
+    const Control* ringed_ = nullptr;  // the focused control its container rings
+    HWND focusTip_ = nullptr;          // the hint for the keyboard, a tracking tooltip
+    const Control* hinted_ = nullptr;  // whose hint it shows
+    std::wstring hint_;                // the text it shows
+    std::wstring tipText_;             // the latest hint made when it showed
 };
 
 // The screen colour of a colour value; system-colour references resolved by GetSysColor.

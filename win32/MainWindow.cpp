@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "form/Layout.h"
 #include "palette/Palette.h"
+#include "win32/Accessible.h"
 #include "win32/Platform.h"
 #include "win32/Resources.h"
 #include "win32/Text.h"
@@ -89,6 +90,26 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+void AfterMessage(HWND window) {
+    if (Controls* controls = ControlsOf(window))
+        controls->FocusMoved(GetFocus());
+}
+
+bool BeforeMessage(HWND window, const MSG& message) {
+    Controls* controls = ControlsOf(window);
+    if (!controls || message.message != WM_KEYDOWN)
+        return false;
+    if (message.wParam == VK_F1) {
+        // The window has no help of its own: F1 with or without Shift shows the hint.
+        controls->ShowFocusHint(GetFocus());
+        return true;
+    }
+    // Escape puts the hint away; the control still gets the key.
+    if (message.wParam == VK_ESCAPE)
+        controls->HideFocusHint();
+    return false;
+}
+
 HWND CreateMainWindow(HINSTANCE instance) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;
@@ -128,6 +149,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
         DestroyWindow(window);
         return nullptr;
     }
+    AnnotateDrawnControls(rows, *ControlsOf(window));
     started.Start();
     CentreOnWorkArea(window);
     return window;

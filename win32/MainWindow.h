@@ -11,4 +11,11 @@ namespace win32 {
 // work area, not yet shown. Null when Windows refuses.
 HWND CreateMainWindow(HINSTANCE instance);
 
+// Call after each message the loop of `window` handled: the marks of the keyboard focus
+// follow it.
+void AfterMessage(HWND window);
+// Call before the loop of `window` handles `message`: Shift+F1 or F1 shows the focused
+// control's hint, Escape puts it away. True when the message is done with.
+bool BeforeMessage(HWND window, const MSG& message);
+
 }  // namespace win32

@@ -5,6 +5,9 @@
   atspi_tree.py watch SECONDS   after printing "ready", the text changes for SECONDS:
                                 name and new text of each object, tab-separated
   atspi_tree.py focus NAME      gives the keyboard focus to the first object named NAME
+  atspi_tree.py describe NAME   the whole description of the first object named NAME, then
+                                its actions, one a line: name, tab, key binding
+  atspi_tree.py act NAME ACTION does the action named ACTION of the first object named NAME
 """
 import sys
 import time
@@ -86,6 +89,18 @@ def main():
         target = find(app, sys.argv[2])
         if target is None or not target.queryComponent().grabFocus():
             sys.exit("cannot focus %r" % sys.argv[2])
+    elif sys.argv[1] in ("describe", "act"):
+        target = find(app, sys.argv[2])
+        if target is None:
+            sys.exit("no object %r" % sys.argv[2])
+        action = target.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if sys.argv[1] == "describe":
+            print(target.description)
+            for i, name in enumerate(names):
+                print("%s\t%s" % (name, action.getKeyBinding(i)))
+        elif sys.argv[3] not in names or not action.doAction(names.index(sys.argv[3])):
+            sys.exit("%r cannot do %r; it can: %s" % (sys.argv[2], sys.argv[3], names))
     else:
         watch(float(sys.argv[2]))
 

@@ -43,14 +43,14 @@ unnamed=$(awk -F'\t' '$2 == "" && $1 != "list"' <<<"$TREE")
 
 # role | name | text (the swatch's colour) | first line of the description
 expect_line "filler" "Korvanet Tintalo $APP_VERSION"
-expect_line "image" "Aktuelle Farbe" "#000000" "Aktuelle Farbe"
-expect_line "image" "Palette 1, Farbe 5" "#000000"
-expect_line "image" "Palette 4, Farbe 12" "#000000"
-expect_line "image" "Farbverlauf, Stufe 7" "#6F6F6F"
-expect_line "image" "Ablage 3" "#FFFFFF"
-expect_line "image" "Mischfarbe" "#7E7E7E" "Mischfarbe"
-expect_line "image" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 3:1"
-expect_line "image" "Kontrastfarbe 1" "#FFFFFF" "Kontrast zur aktuellen Farbe: 21:1"
+expect_line "color chooser" "Aktuelle Farbe" "#000000" "Aktuelle Farbe"
+expect_line "color chooser" "Palette 1, Farbe 5" "#000000"
+expect_line "color chooser" "Palette 4, Farbe 12" "#000000"
+expect_line "color chooser" "Farbverlauf, Stufe 7" "#6F6F6F"
+expect_line "color chooser" "Ablage 3" "#FFFFFF"
+expect_line "color chooser" "Mischfarbe" "#7E7E7E" "Mischfarbe"
+expect_line "color chooser" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 3:1"
+expect_line "color chooser" "Kontrastfarbe 1" "#FFFFFF" "Kontrast zur aktuellen Farbe: 21:1"
 expect_line "push button" "Vorschau (Anklicken, um Farbe zu übernehmen)" "#000000"
 expect_line "label" "Farbpaletten"
 expect_line "label" "Ablage"
@@ -63,10 +63,11 @@ expect_line "push button" "Farbpaletten speichern"
 web=$(grep -F $'push button\tBesuchen Sie uns im Internet' <<<"$TREE") || fail "no web button"
 [[ $web == *Press* ]] || fail "the web button cannot be pressed: $web"
 
-# All 95 swatches read as "#RRGGBB"; the magnifier is the only other picture.
+# All 95 swatches read as "#RRGGBB" (those with keys of their own are colour choosers); the
+# magnifier is the only other picture.
 HEX='[0-9A-F]'
 CODE="^#$HEX$HEX$HEX$HEX$HEX$HEX\$"  # awk without intervals
-swatches=$(awk -F'\t' -v code="$CODE" '$3 ~ code && ($1 == "image" || $1 == "push button")' <<<"$TREE" | wc -l)
+swatches=$(awk -F'\t' -v code="$CODE" '$3 ~ code && ($1 == "image" || $1 == "color chooser" || $1 == "push button")' <<<"$TREE" | wc -l)
 [ "$swatches" = 95 ] || fail "$swatches swatches read their colour, expected 95"
 others=$(awk -F'\t' -v code="$CODE" '$1 == "image" && $3 !~ code {print $2}' <<<"$TREE")
 [ "$others" = "Klicken Sie hier und ziehen Sie den Mauszeiger bei gedrückter Maustaste auf den Zielpunkt" ] ||
@@ -89,9 +90,9 @@ done
 ! grep -q $'^Farbprobe\t' "$E2E_TMP/events" || fail "the probe announced a colour it did not get"
 
 TREE=$(tree)
-expect_line "image" "Aktuelle Farbe" "#336699"
-expect_line "image" "Kontrastfarbe 1" "#CC9966" "Kontrast zur aktuellen Farbe: 2,4:1"
-expect_line "image" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 1,1:1"
+expect_line "color chooser" "Aktuelle Farbe" "#336699"
+expect_line "color chooser" "Kontrastfarbe 1" "#CC9966" "Kontrast zur aktuellen Farbe: 2,4:1"
+expect_line "color chooser" "Farbprobe" "#2252C1" "Kontrast zur aktuellen Farbe: 1,1:1"
 # A screen reader focuses a swatch; an arrow key moves on, Ctrl+V drops a code from the
 # clipboard, Enter makes it current, Ctrl+C copies a code; the mix takes no paste.
 focus() { "$PYTHON" "$TREE_PY" focus "$1" || fail "could not focus $1"; sleep 0.2; }
@@ -118,8 +119,29 @@ sleep 0.3
 copied=$(xclip -o -selection clipboard)
 [ "$copied" = "#6F6F6F" ] || fail "Shift+Tab did not come back to the gradient step: '$copied'"
 TREE=$(tree)
-expect_line "image" "Palette 1, Farbe 5" "#8833AA"
-expect_line "image" "Aktuelle Farbe" "#8833AA"
+expect_line "color chooser" "Palette 1, Farbe 5" "#8833AA"
+expect_line "color chooser" "Aktuelle Farbe" "#8833AA"
 expect_line "text" "HTML-Wert der aktuellen Farbe" "#8833AA"
-expect_line "image" "Mischfarbe" "#7E7E7E"
+expect_line "color chooser" "Mischfarbe" "#7E7E7E"
+
+# A swatch's keys are actions with their key bindings, told in its description; the
+# magnifier's description tells its keys. An action does what its key does.
+described=$("$PYTHON" "$TREE_PY" describe "Palette 2, Farbe 1") || fail "no description: $described"
+for want in "Eingabetaste: Zur aktuellen Farbe machen" $'Zur aktuellen Farbe machen\t' \
+    $'Farbwert kopieren\t' $'Farbe einfügen\t'; do
+    grep -qF -- "$want" <<<"$described" || fail "the swatch lacks '$want': $described"
+done
+described=$("$PYTHON" "$TREE_PY" describe "Klicken Sie hier und ziehen Sie den Mauszeiger bei gedrückter Maustaste auf den Zielpunkt") ||
+    fail "no description of the magnifier: $described"
+for want in Leertaste Pfeiltasten Escape; do
+    grep -qF -- "$want" <<<"$described" || fail "the magnifier's description lacks $want: $described"
+done
+clipboard "#445566"
+"$PYTHON" "$TREE_PY" act "Ablage 2" "Farbe einfügen" || fail "could not paste on Ablage 2"
+sleep 0.3
+"$PYTHON" "$TREE_PY" act "Ablage 2" "Zur aktuellen Farbe machen" || fail "could not make Ablage 2 current"
+sleep 0.3
+TREE=$(tree)
+expect_line "color chooser" "Ablage 2" "#445566"
+expect_line "color chooser" "Aktuelle Farbe" "#445566"
 echo "PASS"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window starts in the middle of the screen that holds the pointer, its frame included:
-# with a window manager on one monitor and on the second of two, and without one.
+# with a window manager on one monitor and on the second of two, and without one; an open
+# list stays on the screen.
 #   bash test_placement.sh path/to/tintalo
 source "$(dirname "$0")/lib.sh"
 
@@ -42,4 +43,22 @@ stop_session
 start_xvfb
 start_app
 expect_centred 0 0 1280 1024 "one screen without a window manager"
+stop_session
+
+# The open system-colour list stays on the screen: at scale 2 on 1920x1080 the centred window
+# leaves too little room below the list's box for its 26 entries.
+start_xvfb -screen 0 1920x1080x24
+QT_SCALE_FACTOR=2 start_app
+click_at $((2 * 380)) $((2 * 267))  # ColorBox1 (338,256 85x22)
+list=""
+for _ in $(seq 50); do
+    list=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$WIN" | head -n1 || true)
+    [ -n "$list" ] && break
+    sleep 0.1
+done
+[ -n "$list" ] || fail "the system-colour list did not open"
+eval "$(xdotool getwindowgeometry --shell "$list")"
+[ "$Y" -ge 0 ] && [ $((Y + HEIGHT)) -le 1080 ] && [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] ||
+    fail "the open list ${WIDTH}x$HEIGHT+$X+$Y leaves the 1920x1080 screen"
+[ "$HEIGHT" -ge 200 ] || fail "the open list is only $HEIGHT pixels high"
 echo "PASS"

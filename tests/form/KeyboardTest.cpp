@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Contrast.h"
 #include "tests/form/FakeSurface.h"
 #include "tests/palette/Support.h"
 
@@ -218,6 +219,34 @@ TEST_F(SwatchKeysBehaviourTest, EnterMakesTheSwatchsColourCurrent) {
     EXPECT_EQ(behaviour.currentColor(), core::RGB(0x6F, 0x6F, 0x6F));
     EXPECT_EQ(surface.Text("AnzeigeHTMLVoll"), "#6F6F6F");
     EXPECT_EQ(surface.Position("ScrollBarGruen"), 0x6F);
+}
+
+// The hint a control shows for the keyboard: the contrast colours and the probe measure their
+// colour against the current one (a system colour as shown); the others have their row's.
+TEST(HintOfTest, ContrastWhereMeasuredElseTheRowsHint) {
+    const core::SystemColors& sys = core::DefaultSystemColors();
+    const core::TColor face = core::clSystemColor | 15;
+    const struct {
+        const char* control;
+        core::TColor colour;
+        core::TColor current;
+        std::string hint;
+    } cases[] = {
+        {"AnzeigeFarbePal1", core::clWhite, core::clBlack,
+         "Kontrast zur aktuellen Farbe: 21:1\nNormaler Text: AAA erfüllt\nGroßer Text: AAA "
+         "erfüllt"},
+        {"Shape23", face, core::clBlack,
+         core::ContrastHint(core::ColorToRGB(face, sys), core::clBlack)},
+        {"ScrollBarRot", core::clWhite, core::clBlack, "Farbintensität Kanal Rot"},
+        {"AnzeigeFarbe", core::clWhite, core::clBlack, "Aktuelle Farbe"},
+        {"CFarbe1", core::clWhite, core::clBlack, ""},
+    };
+    for (const auto& c : cases) {
+        const form::ControlRow* row = form::FindRow(form::MainWindowLayout(), c.control);
+        ASSERT_NE(row, nullptr) << c.control;
+        EXPECT_EQ(form::HintOf(*row, c.colour, c.current, sys), c.hint) << c.control;
+    }
+    EXPECT_NE(core::ColorToRGB(face, sys), core::clWhite);
 }
 
 }  // namespace

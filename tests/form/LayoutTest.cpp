@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -114,6 +115,29 @@ TEST(FormLayoutTest, ValuesLieInTheirRanges) {
             EXPECT_LT(row.value, static_cast<int>(form::Items(row).size()));
         }
         EXPECT_FALSE(form::AccessibleName(row).empty()) << "nothing for a screen reader";
+    }
+}
+
+// A screen reader tells the controls it can reach by their names alone: no two share one,
+// and the mixer's and the gradient's ends are named by their place.
+TEST(FormLayoutTest, ControlsThatTakeTheFocusHaveDistinctNames) {
+    std::map<std::string_view, std::string_view> byName;
+    for (const ControlRow& row : MainWindowLayout()) {
+        if (!form::TakesFocus(row))
+            continue;
+        const auto [it, added] = byName.emplace(form::AccessibleName(row), row.name);
+        EXPECT_TRUE(added) << row.name << " is called as " << it->second << ": " << it->first;
+    }
+    const std::pair<std::string_view, std::string_view> places[] = {
+        {"Shape3", "Mischer: erste Farbe"},
+        {"Shape4", "Mischer: zweite Farbe"},
+        {"Shape6", "Farbverlauf: Anfangsfarbe"},
+        {"Shape22", "Farbverlauf: Endfarbe"},
+    };
+    for (const auto& [name, spoken] : places) {
+        const ControlRow* row = form::FindRow(MainWindowLayout(), name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(form::AccessibleName(*row), spoken);
     }
 }
 

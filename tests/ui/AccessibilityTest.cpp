@@ -2,7 +2,9 @@
 // own controls and the colour of every swatch as its value, told when it changes.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 
 #include "tests/ui/WindowTest.h"
 #include "ui/Layout.h"
@@ -31,9 +33,7 @@ TEST_F(AccessibilityTest, EveryControlHasAGermanName) {
         const QString name = qobject_cast<QComboBox*>(w) ? w->accessibleName()
                                                          : Accessible(w)->text(QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << row.name;
-        if (!row.hint.empty()) {
-            EXPECT_EQ(name, QtText(row.hint)) << row.name;
-        }
+        EXPECT_EQ(name, QtText(form::AccessibleName(row))) << row.name;
     }
 }
 
@@ -64,9 +64,10 @@ TEST_F(AccessibilityTest, ControlsWithoutAHintHaveShortNames) {
 
 TEST_F(AccessibilityTest, RolesOfOurOwnControls) {
     const std::pair<const char*, QAccessible::Role> roles[] = {
-        {"AnzeigeFarbe", QAccessible::Graphic}, {"CFarbe1", QAccessible::Graphic},
-        {"AnzeigeHell", QAccessible::Button},   {"WebButton", QAccessible::Button},
-        {"Image1", QAccessible::StaticText},    {"JvZoom1", QAccessible::Graphic},
+        {"AnzeigeFarbe", QAccessible::ColorChooser}, {"CFarbe1", QAccessible::ColorChooser},
+        {"Shape13", QAccessible::ColorChooser},      {"FeldRot", QAccessible::Graphic},
+        {"AnzeigeHell", QAccessible::Button},        {"WebButton", QAccessible::Button},
+        {"Image1", QAccessible::StaticText},         {"JvZoom1", QAccessible::Graphic},
     };
     for (const auto& [control, role] : roles)
         EXPECT_EQ(Accessible(get(control))->role(), role) << control;
@@ -99,6 +100,57 @@ TEST_F(AccessibilityTest, SwatchesReadTheirColour) {
     QAccessibleTextInterface* text = Accessible(get("AnzeigeFarbe"))->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(0, text->characterCount()), "#336699");
+}
+
+// A swatch's keys are actions a screen reader offers, done as the keys do them, and its
+// description tells them; the magnifier's description tells its keys.
+TEST_F(AccessibilityTest, SwatchesOfferTheirKeysAsActions) {
+    const QString current = QString::fromUtf8("Zur aktuellen Farbe machen");
+    const QString copy = QString::fromUtf8("Farbwert kopieren");
+    const QString paste = QString::fromUtf8("Farbe einfügen");
+    const struct {
+        const char* swatch;
+        QStringList actions;
+    } cases[] = {
+        {"CFarbe5", {current, copy, paste}},
+        {"Shape24", {current, copy, paste}},
+        {"Shape5", {current, copy}},  // the mix takes no paste
+        {"AnzeigeFarbePal1", {current, copy}},
+        {"AnzeigeFarbe", {copy, paste}},  // already the current colour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.swatch);
+        QAccessibleInterface* swatch = Accessible(get(c.swatch));
+        QAccessibleActionInterface* actions = swatch->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        QStringList offered = actions->actionNames();
+        offered.removeAll(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(offered, c.actions);
+        const QString description = swatch->text(QAccessible::Description);
+        EXPECT_TRUE(description.contains(QString::fromUtf8("Strg+C: Farbwert kopieren")))
+            << description.toStdString();
+        EXPECT_EQ(description.contains(QString::fromUtf8("Strg+V")), c.actions.contains(paste));
+    }
+    QAccessibleActionInterface* fifth = Accessible(get("CFarbe5"))->actionInterface();
+    EXPECT_EQ(fifth->keyBindingsForAction(copy), QStringList{"Ctrl+C"});
+    EXPECT_EQ(fifth->keyBindingsForAction(current), QStringList{"Return"});
+    // The contrast ratio stays first in a contrast colour's description.
+    EXPECT_TRUE(Accessible(get("AnzeigeFarbePal1"))
+                    ->text(QAccessible::Description)
+                    .startsWith(QString::fromUtf8("Kontrast zur aktuellen Farbe: 21:1")));
+
+    // The actions do what the keys do, without the focus on the swatch.
+    QGuiApplication::clipboard()->setText(QStringLiteral("#8833aa"));
+    fifth->doAction(paste);
+    EXPECT_EQ(Value("CFarbe5"), "#8833AA");
+    fifth->doAction(current);
+    EXPECT_EQ(Value("AnzeigeFarbe"), "#8833AA");
+    Accessible(get("Shape13"))->actionInterface()->doAction(copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Value("Shape13"));
+
+    const QString zoom = Accessible(get("JvZoom1"))->text(QAccessible::Description);
+    for (const char* key : {"Leertaste", "Eingabetaste", "Pfeiltasten", "Escape"})
+        EXPECT_TRUE(zoom.contains(QString::fromUtf8(key))) << key << ": " << zoom.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -299,6 +300,33 @@ TEST_F(CurrentColourTest, ColourDialogCancelKeepsAndConfirmTakes) {
     EXPECT_EQ(Read(), ExpectedFor(200, 100, 50));
 }
 
+// The open list stays on the screen: below the box, above it where there is more room, and
+// cut to the room where it fits on neither side (its entries then scroll).
+TEST(SystemColourListPlaceTest, TheOpenListStaysOnTheScreen) {
+    const QRect screen(0, 0, 800, 600);
+    const struct {
+        const char* what;
+        QRect box;
+        QSize list;
+        QRect screen;
+        QRect placed;
+    } cases[] = {
+        {"room below", {100, 100, 85, 22}, {200, 260}, screen, {100, 122, 200, 260}},
+        {"room above only", {100, 500, 85, 22}, {200, 260}, screen, {100, 240, 200, 260}},
+        {"more room below", {100, 200, 85, 22}, {200, 418}, screen, {100, 222, 200, 378}},
+        // 26 entries on a 1920x1080 screen at scale 2, the window in the screen's middle.
+        {"more room above", {397, 315, 85, 22}, {200, 418}, {0, 0, 960, 540}, {397, 0, 200, 315}},
+        {"past the right edge", {700, 100, 85, 22}, {200, 260}, screen, {600, 122, 200, 260}},
+        {"past the left edge", {-50, 100, 85, 22}, {200, 260}, screen, {0, 122, 200, 260}},
+        {"second screen", {900, 100, 85, 22}, {200, 260}, {800, 0, 800, 600}, {900, 122, 200, 260}},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = TColorBox::PlaceList(c.box, c.list, c.screen);
+        EXPECT_EQ(placed, c.placed) << c.what;
+        EXPECT_TRUE(c.screen.contains(placed)) << c.what;
+    }
+}
+
 TEST_F(CurrentColourTest, SystemColourList) {
     auto* box = get<TColorBox>("ColorBox1");
     form->setColorFromOutside(core::RGB(1, 2, 3));
@@ -325,6 +353,13 @@ TEST_F(CurrentColourTest, SystemColourList) {
     EXPECT_EQ(box->view()->font().pixelSize(), 10);
     EXPECT_EQ(box->view()->sizeHintForRow(0), 16);
     EXPECT_EQ(list->geometry().topLeft(), box->mapToGlobal(QPoint(0, box->height())));
+    box->hidePopup();
+    // With the box near the screen's bottom edge the list opens above it, on the screen.
+    const QRect screen = box->screen()->availableGeometry();
+    form->move(0, screen.bottom() - box->mapTo(form.get(), QPoint(0, box->height())).y() - 10);
+    box->showPopup();
+    EXPECT_TRUE(screen.contains(list->geometry())) << list->geometry().bottom();
+    EXPECT_EQ(list->geometry().bottom(), box->mapToGlobal(QPoint(0, -1)).y());
     box->hidePopup();
 
     // A long name is cut with "…" in the closed box; a short one is shown whole.

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "core/Contrast.h"
 #include "tests/ui/WindowTest.h"
+#include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace {
@@ -217,19 +219,42 @@ TEST_F(KeyboardTest, TheWebButtonIsPressedWithTheKeys) {
     EXPECT_EQ(web->focusPolicy(), Qt::TabFocus);
 }
 
-// The controls that the style draws no focus for show a focus frame once Tab reaches them.
-TEST_F(KeyboardTest, TheControlWithTheFocusShowsIt) {
+// Every control that takes the focus shows it clearly: around it, at least as many pixels as
+// its outline has change by a contrast of 3:1 or more between unfocused and focused.
+TEST_F(KeyboardTest, TheControlWithTheFocusShowsItWithEnoughContrast) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the keyboard is in use
-    for (const char* name : {"ScrollBarRot", "AuswahlMischung", "JvZoom1", "WebButton"}) {
-        SCOPED_TRACE(name);
-        QWidget* control = get(name);
+    const auto rows = MainWindowLayout();
+    const auto stops = form::ReadingOrder(rows, form::TakesFocus);
+    ASSERT_GT(stops.size(), 20u);
+    for (const ControlRow* row : stops) {
+        QWidget* control = get(QtText(row->name));
+        if (!control->isVisibleTo(form.get()))
+            continue;
+        SCOPED_TRACE(row->name);
         // The control and a few pixels around it, where a focus ring may stand.
         const QRect around =
             QRect(control->mapTo(form.get(), QPoint()), control->size()).adjusted(-3, -3, 3, 3);
-        get("ComboBox1")->setFocus(Qt::TabFocusReason);
+        // The focus meanwhile on a control far from this one, so that its mark lies elsewhere.
+        QWidget* away =
+            get(around.center().y() < form->height() / 2 ? "WebButton" : "AnzeigeFarbe");
+        away->setFocus(Qt::TabFocusReason);
         const QImage without = form->grab(around).toImage();
         control->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(form->grab(around).toImage() != without);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage with = form->grab(around).toImage();
+        ASSERT_EQ(with.size(), without.size());
+        int clear = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const QColor a = with.pixelColor(x, y);
+                const QColor b = without.pixelColor(x, y);
+                const double ratio = core::ContrastRatio(core::RGB(a.red(), a.green(), a.blue()),
+                                                         core::RGB(b.red(), b.green(), b.blue()));
+                clear += ratio >= 3.0 ? 1 : 0;
+            }
+        }
+        const double ratio = with.devicePixelRatio();
+        EXPECT_GE(clear, 2 * (control->width() + control->height()) * ratio * ratio);
     }
 }
 

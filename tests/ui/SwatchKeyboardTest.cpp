@@ -328,8 +328,12 @@ TEST_F(SwatchKeyboardTest, RingAroundTheFocusedSwatchLeavesItsColour) {
     EXPECT_EQ(picture.pixelColor(topLeft + QPoint(1, 5)), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(picture.pixelColor(topLeft + QPoint(-1, 5)), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(topLeft + QPoint(-2, 5)), QColor(Qt::black));
+    // It follows the focus to a control of any kind.
     FocusOn("AnzeigeHTMLVoll");
-    EXPECT_FALSE(ring->isVisible());
+    EXPECT_TRUE(ring->isVisible());
+    const QWidget* edit = get("AnzeigeHTMLVoll");
+    EXPECT_EQ(ring->geometry(),
+              QRect(edit->mapTo(form.get(), QPoint(0, 0)), edit->size()).adjusted(-2, -2, 2, 2));
 }
 
 TEST_F(SwatchKeyboardTest, AClickGivesASwatchNoFocus) {

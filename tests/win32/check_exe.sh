@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Windows' own DLLs that the program may import; a DLL of the compiler's runtime
 # (libstdc++, libgcc, winpthread) would have to lie beside the exe.
-system_dlls="advapi32 comctl32 comdlg32 gdi32 imm32 kernel32 msvcrt ole32 oleaut32 shcore shell32
+system_dlls="advapi32 comctl32 comdlg32 gdi32 imm32 kernel32 msvcrt ole32 oleacc oleaut32 shcore shell32
     shlwapi user32 uxtheme version"
 imports=$("$OBJDUMP" -p "$EXE" | awk '/DLL Name:/ { print tolower($3) }')
 [ -n "$imports" ] || fail "no imports found in $EXE"

@@ -2,7 +2,8 @@
 # and comes back to the swatch last focused in it, the arrow keys, Home and End move within the
 # palette page, a ring marks the focused swatch, Ctrl+C (Ctrl+Insert) copies its code, Ctrl+V
 # (Shift+Insert) of a code from the clipboard recolours it (other text changes nothing), Enter
-# makes it current and Space presses the preview.
+# makes it current and Space presses the preview; a ring marks the focused bar and web button,
+# and F1 shows the focused control's hint.
 source "$(dirname "$0")/lib.sh"
 
 GRADIENT_CODE=(280 267)  # FarbeGradient (237,257 86x21): an edit, three stops before CFarbe1
@@ -96,6 +97,35 @@ xdotool key space
 sleep 0.3
 expect_pixel "${CURRENT[@]}" "$preview" "the current colour after Space on the preview"
 no_error_box "after Space on the preview"
+
+# A ring of black and white round the focused control marks the focus on controls of every
+# kind: the brightness bar, then the web button (eighteen stops on), which marks none itself.
+BAR_RING=(36 187)  # ScrollBarHell (38,178 126x19): two pixels left of it
+WEB_RING=(335 390)  # WebButton (337,367 131x46)
+bar_unfocused=$(window_pixel "${BAR_RING[@]}")
+[ "$bar_unfocused" != "#000000" ] || fail "a ring round the brightness bar before it has the focus"
+xdotool key shift+Tab
+expect_pixel "${BAR_RING[@]}" "#000000" "the ring round the focused brightness bar"
+
+# F1 shows the focused bar's hint just below it, Escape puts it away, Shift+F1 shows it again;
+# it stays while the bar keeps the focus and goes with the focus.
+HINT=(42 204)      # inside the hint below ScrollBarHell, on the area's lower edge
+TIP_BACK="#FFFFFF" # the background of wine's tooltips
+hint_unshown=$(window_pixel "${HINT[@]}")
+[ "$hint_unshown" != "$TIP_BACK" ] || fail "the place of the hint shows $TIP_BACK before F1"
+xdotool key F1
+expect_pixel "${HINT[@]}" "$TIP_BACK" "the place of the hint after F1"
+xdotool key Escape
+expect_pixel "${HINT[@]}" "$hint_unshown" "the place of the hint after Escape"
+xdotool key shift+F1
+expect_pixel "${HINT[@]}" "$TIP_BACK" "the place of the hint after Shift+F1"
+sleep 6
+expect_pixel "${HINT[@]}" "$TIP_BACK" "the place of the hint six seconds later"
+[ "$(window_pixel "${WEB_RING[@]}")" != "#000000" ] || fail "a ring round the web button without the focus"
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+expect_pixel "${WEB_RING[@]}" "#000000" "the ring round the focused web button"
+expect_pixel "${HINT[@]}" "$hint_unshown" "the place of the hint after the focus left the bar"
+expect_pixel "${BAR_RING[@]}" "$bar_unfocused" "the brightness bar after the focus left it"
 
 close_app
 wait_exit "$APP_PID"

@@ -1,0 +1,7 @@
+// Fuzz target of the reader of Adobe swatch exchange files: see fuzz/exchange_fuzz.h.
+#include "fuzz/exchange_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::CheckReader(palette::exchange::Format::kAse, data, size);
+    return 0;
+}
