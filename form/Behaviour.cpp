@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "core/CssColor.h"
 #include "core/WebSite.h"
+#include "palette/Exchange.h"
+#include "palette/Pages.h"
 
 namespace form {
 namespace {
@@ -41,7 +45,93 @@ bool IsEdit(Kind kind) {
     return kind == Kind::ChannelEdit || kind == Kind::Edit || kind == Kind::ReadOnlyEdit;
 }
 
+constexpr std::string_view kHTMLEdit = "AnzeigeHTMLVoll";
+constexpr std::string_view kPages = "Farbpaletten";
+
+// The displays of the notations, in the order of ComboBox1's items.
+constexpr std::array<std::string_view, 7> kNotationDisplays = {
+    "AnzeigeHTMLVoll", "AnzeigeRGBVoll", "AnzeigeTColor",  "AnzeigeCSSRgb",
+    "AnzeigeCSSHsl",   "AnzeigeCSSHwb",  "AnzeigeCSSOklch"};
+constexpr std::array<core::css::Notation, 4> kCSSNotations = {
+    core::css::Notation::kRgb, core::css::Notation::kHsl, core::css::Notation::kHwb,
+    core::css::Notation::kOklch};
+constexpr std::size_t kFirstCSSDisplay = 3;
+
+// The text without white space around it and one trailing ';', as copied from a stylesheet.
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\r\f\v";
+    const auto trim = [blanks](std::string_view t) {
+        const std::size_t first = t.find_first_not_of(blanks);
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return t.substr(first, t.find_last_not_of(blanks) - first + 1);
+    };
+    text = trim(text);
+    if (text.ends_with(';'))
+        text = trim(text.substr(0, text.size() - 1));
+    return text;
+}
+
+// Six hex digits, with or without '#': the text the HTML edit's own rules take.
+bool IsHTMLCode(std::string_view text) {
+    const bool hash = text.starts_with('#');
+    return text.size() == (hash ? 7u : 6u) && core::IsValidHTMLText(text);
+}
+
+// How many characters `after` holds that `before` did not, between what both start and end
+// with: one for a typed key, more for a paste or a drop.
+std::size_t InsertedAtOnce(std::string_view before, std::string_view after) {
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const std::string_view inserted = after.substr(prefix, after.size() - prefix - suffix);
+    return static_cast<std::size_t>(std::count_if(inserted.begin(), inserted.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The palette formats as the file dialogs offer them.
+struct FileFormat {
+    palette::exchange::Format format;
+    const char* name;
+    const char* pattern;
+    const char* ending;
+};
+constexpr std::array<FileFormat, 4> kFileFormats = {{
+    {palette::exchange::Format::kGpl, "GIMP-Palette", "*.gpl", ".gpl"},
+    {palette::exchange::Format::kAse, "Adobe Swatch Exchange", "*.ase", ".ase"},
+    {palette::exchange::Format::kCss, "CSS-Datei", "*.css", ".css"},
+    {palette::exchange::Format::kTokens, "Design Tokens", "*.tokens.json", ".tokens.json"},
+}};
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FileNameOf(const std::string& utf8) {
+    const std::u8string name = PathOf(utf8).filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+std::string Quoted(std::string_view text) {
+    return "\u201E" + std::string(text) + "\u201C";
+}
+
 }  // namespace
+
+std::optional<TColor> TextColor(std::string_view text) {
+    const std::string_view code = Trimmed(text);
+    if (IsHTMLCode(code))
+        return core::HTMLToColor(code, core::clBlack);
+    const core::css::ReadResult read = core::css::Read(text);
+    if (!read.ok)
+        return std::nullopt;
+    return read.color;
+}
 
 Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
     : surface_(surface), settingsFiles_(std::move(settingsFiles)) {
@@ -51,6 +141,8 @@ Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
         rows_.push_back(&row);
     std::sort(rows_.begin(), rows_.end(),
               [](const ControlRow* a, const ControlRow* b) { return a->name < b->name; });
+    if (const ControlRow* html = Row(kHTMLEdit))
+        htmlSeen_ = std::string(html->text);
 }
 
 const ControlRow* Behaviour::Row(std::string_view name) const {
@@ -93,7 +185,7 @@ void Behaviour::PositionChanged(std::string_view bar) {
 }
 
 void Behaviour::TextChanged(std::string_view edit) {
-    if (edit == "AnzeigeHTMLVoll")
+    if (edit == kHTMLEdit)
         AnzeigeHTMLVollChange();
 }
 
@@ -161,6 +253,8 @@ void Behaviour::Cascade(std::string_view bar, std::string_view edit) {
     surface_.SetColor("AnzeigeHell", c);
     surface_.SetNoneColor(c);
     ChangeText("AnzeigeTColor", core::ColorToString(c));
+    for (std::size_t i = 0; i < kCSSNotations.size(); ++i)
+        ChangeText(kNotationDisplays[kFirstCSSDisplay + i], core::css::Write(c, kCSSNotations[i]));
     KomplimentaerFarben(c);
     displaysStale_ = false;
 }
@@ -219,20 +313,54 @@ void Behaviour::RGBWertumwandlung() {
 }
 
 void Behaviour::AnzeigeHTMLVollChange() {
-    const std::string typed = surface_.Text("AnzeigeHTMLVoll");
-    if (core::IsValidHTMLText(typed))
-        setColorFromOutside(core::HTMLToColor(typed, currentColor()));
-    // The text as it now stands, counted in UTF-16 units as the edit counts them.
-    const std::string text = surface_.Text("AnzeigeHTMLVoll");
-    std::size_t length = 0;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if ((byte & 0xC0) != 0x80)
-            length += byte >= 0xF0 ? 2 : 1;
+    const std::string typed = surface_.Text(kHTMLEdit);
+    const bool pasted = InsertedAtOnce(htmlSeen_, typed) > 1;
+    htmlSeen_ = typed;
+    SetHTMLNote({});
+    const std::string_view code = Trimmed(typed);
+    if (IsHTMLCode(code)) {
+        setColorFromOutside(core::HTMLToColor(code, currentColor()));
+        // Pasted with blanks or a ';' around it: shown as the cascade writes it.
+        if (code.size() != typed.size())
+            ChangeText(kHTMLEdit, core::ColorToHTML(currentColor()));
+    } else if (pasted) {
+        ReadCSSText(typed);
     }
-    const bool hash = !text.empty() && text.front() == '#';
-    if ((length == 7 && hash) || (length == 6 && !hash))
-        surface_.SelectAll("AnzeigeHTMLVoll");
+    // The select-all rule: only for the text the HTML rules take, so that the next key
+    // replaces a complete code, but never part of a CSS colour being typed.
+    if (IsHTMLCode(surface_.Text(kHTMLEdit)))
+        surface_.SelectAll(kHTMLEdit);
+}
+
+void Behaviour::AnzeigeHTMLVollEnter() {
+    const std::string typed = surface_.Text(kHTMLEdit);
+    if (!IsHTMLCode(Trimmed(typed)))
+        ReadCSSText(typed);
+}
+
+void Behaviour::ReadCSSText(const std::string& text) {
+    const core::css::ReadResult read = core::css::Read(text);
+    if (!read.ok) {
+        SetHTMLNote(read.reason);
+        return;
+    }
+    setColorFromOutside(read.color);
+    // The cascade has not rewritten the edit when the colour was current already.
+    ChangeText(kHTMLEdit, core::ColorToHTML(read.color));
+    surface_.SelectAll(kHTMLEdit);
+    std::string note;
+    if (read.gamutMapped)
+        note = "An sRGB angepasst";
+    if (read.alpha < 1.0)
+        note += (note.empty() ? "" : "; ") + std::string("Deckkraft wird nicht übernommen");
+    SetHTMLNote(note);
+}
+
+void Behaviour::SetHTMLNote(const std::string& note) {
+    if (note.empty() && !htmlNoted_)
+        return;
+    htmlNoted_ = !note.empty();
+    surface_.SetNote(kHTMLEdit, note);
 }
 
 void Behaviour::OeffnenWindowsDialogClick() {
@@ -266,20 +394,19 @@ void Behaviour::AnzeigeHellMouseDown() {
 }
 
 void Behaviour::ComboBox1Change() {
-    for (std::string_view notation : {"AnzeigeRGBVoll", "AnzeigeHTMLVoll", "AnzeigeTColor"})
-        surface_.SetVisible(notation, false);
-    surface_.SetVisible(VisibleNotation(), true);
+    const std::string_view shown = VisibleNotation();
+    for (std::string_view notation : kNotationDisplays) {
+        if (notation != shown)
+            surface_.SetVisible(notation, false);
+    }
+    surface_.SetVisible(shown, true);
 }
 
 std::string_view Behaviour::VisibleNotation() const {
-    switch (surface_.Index("ComboBox1")) {
-        case 0:
-            return "AnzeigeHTMLVoll";
-        case 1:
-            return "AnzeigeRGBVoll";
-        default:
-            return "AnzeigeTColor";
-    }
+    const int index = surface_.Index("ComboBox1");
+    return index >= 0 && static_cast<std::size_t>(index) < kNotationDisplays.size()
+               ? kNotationDisplays[static_cast<std::size_t>(index)]
+               : kNotationDisplays[2];
 }
 
 void Behaviour::ZwischenablageClick() {
@@ -313,6 +440,40 @@ bool Behaviour::PasteColor(std::string_view target, TColor colour) {
         return false;
     DropColor(target, colour);
     return true;
+}
+
+bool Behaviour::TakesText(std::string_view target, std::string_view text) const {
+    const ControlRow* to = Row(target);
+    return to && TakesDrops(to->drag) && TextColor(text);
+}
+
+bool Behaviour::PasteText(std::string_view target, std::string_view text) {
+    const std::optional<TColor> colour = TextColor(text);
+    return colour && PasteColor(target, *colour);
+}
+
+std::string Behaviour::SwatchText(std::string_view swatch) const {
+    const TColor shown = core::ColorToRGB(surface_.Color(swatch), surface_.Sys());
+    const int index = surface_.Index("ComboBox1");
+    switch (index) {
+        case 0:
+            return core::ColorToHTML(shown);
+        case 1:
+            return core::RGBNotation(std::to_string(core::GetRValue(shown)),
+                                     std::to_string(core::GetGValue(shown)),
+                                     std::to_string(core::GetBValue(shown)));
+        case 2:
+            return core::ColorToString(shown);
+        default:
+            break;
+    }
+    const auto css = static_cast<std::size_t>(index) - kFirstCSSDisplay;
+    return css < kCSSNotations.size() ? core::css::Write(shown, kCSSNotations[css])
+                                      : core::ColorToString(shown);
+}
+
+void Behaviour::CopySwatch(std::string_view swatch) {
+    surface_.SetClipboardText(SwatchText(swatch));
 }
 
 void Behaviour::DropColor(std::string_view target, TColor colour) {
@@ -371,6 +532,11 @@ void Behaviour::CFarbenLaden() {
     const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (std::size_t n = 0; n < colors.size(); ++n)
         surface_.SetColor(PaletteSwatch(n), colors[n]);
+    // The CSS notations of the colour at start, which the table cannot hold.
+    for (std::size_t i = 0; i < kCSSNotations.size(); ++i) {
+        ChangeText(kNotationDisplays[kFirstCSSDisplay + i],
+                   core::css::Write(currentColor(), kCSSNotations[i]));
+    }
     KomplimentaerFarben(currentColor());
     surface_.SetColor("Shape6", core::clBlack);
     Gradient();
@@ -379,10 +545,7 @@ void Behaviour::CFarbenLaden() {
 }
 
 void Behaviour::CFarbenSpeichern() {
-    palette::Colors colors{};
-    for (std::size_t n = 0; n < colors.size(); ++n)
-        colors[n] = surface_.Color(PaletteSwatch(n));
-    palette::Save(settingsFiles_.save, colors);
+    palette::Save(settingsFiles_.save, PaletteColors());
 }
 
 void Behaviour::WebButtonClick() {
@@ -392,6 +555,168 @@ void Behaviour::WebButtonClick() {
                            "oder er ließ sich nicht starten. Sie können die Adresse selbst in "
                            "einen Browser eingeben.");
     }
+}
+
+bool Behaviour::TakesFiles(std::string_view target) const {
+    const ControlRow* row = Row(target);
+    if (!row)
+        return false;
+    if (row->name == kPages || row->parent == kPages)
+        return true;
+    const ControlRow* page = row->parent.empty() ? nullptr : Row(row->parent);
+    return page && page->parent == kPages;
+}
+
+std::vector<MenuItem> Behaviour::ContextMenu(std::string_view control) const {
+    std::vector<MenuItem> items;
+    const ControlRow* row = Row(control);
+    if (!row)
+        return items;
+    if (row->kind == Kind::Shape) {
+        items.push_back({"Farbwert kopieren", Command::CopyColor});
+        if (ChangesOnDrop(row->drag))
+            items.push_back({"Farbe einfügen", Command::PasteColor});
+    }
+    // The pages, their swatches and the list that chooses the page shown.
+    if (TakesFiles(control) || control == "PalAuswahl") {
+        if (!items.empty())
+            items.push_back({});
+        items.push_back({"Palette importieren…", Command::ImportPalette});
+        items.push_back({"Palette exportieren…", Command::ExportPalette});
+        items.push_back({"Alle Paletten exportieren…", Command::ExportAllPalettes});
+    }
+    return items;
+}
+
+void Behaviour::MenuChosen(std::string_view control, Command command) {
+    switch (command) {
+        case Command::None:
+            break;
+        case Command::CopyColor:
+            CopySwatch(control);
+            break;
+        case Command::PasteColor: {
+            const std::string text = surface_.ClipboardText();
+            if (!PasteText(control, text)) {
+                const core::css::ReadResult read = core::css::Read(text);
+                throw std::runtime_error(
+                    "Die Zwischenablage enthält keinen Farbwert" +
+                    (text.empty() || read.reason.empty() ? std::string(".") : ": " + read.reason));
+            }
+            break;
+        }
+        case Command::ImportPalette:
+            ImportPaletteClick();
+            break;
+        case Command::ExportPalette:
+            ExportPaletteClick();
+            break;
+        case Command::ExportAllPalettes:
+            ExportAllPalettesClick();
+            break;
+    }
+}
+
+namespace {
+
+std::vector<FileDialog::Filter> ExportFilters() {
+    std::vector<FileDialog::Filter> filters;
+    for (const FileFormat& f : kFileFormats)
+        filters.push_back({f.name, f.pattern});
+    return filters;
+}
+
+}  // namespace
+
+void Behaviour::ImportPaletteClick() {
+    FileDialog dialog;
+    dialog.title = "Palette importieren";
+    std::string all;
+    for (const FileFormat& f : kFileFormats)
+        all += (all.empty() ? "" : " ") + std::string(f.pattern) +
+               (f.format == palette::exchange::Format::kTokens ? " *.json" : "");
+    dialog.filters.push_back({"Palettendateien", all});
+    for (const FileDialog::Filter& f : ExportFilters())
+        dialog.filters.push_back(f);
+    const std::optional<FileChoice> chosen = surface_.ChooseFile(dialog);
+    if (chosen)
+        ImportPalette(chosen->path, chosen->filter - 1);
+}
+
+void Behaviour::ImportPalette(const std::string& path, int filter) {
+    namespace exchange = palette::exchange;
+    const std::string name = Quoted(FileNameOf(path));
+    std::optional<exchange::Format> format = exchange::FormatFromFileName(FileNameOf(path));
+    if (!format && filter >= 0 && static_cast<std::size_t>(filter) < kFileFormats.size())
+        format = kFileFormats[static_cast<std::size_t>(filter)].format;
+    if (!format) {
+        throw std::runtime_error(name +
+                                 " ist keine Palettendatei, die gelesen wird (.gpl, .ase, .css "
+                                 "oder .tokens.json).");
+    }
+    const exchange::FileBytes file = exchange::ReadFile(PathOf(path));
+    if (!file.ok)
+        throw std::runtime_error(name + " kann nicht gelesen werden: " + file.error);
+    const exchange::ReadResult read = exchange::Read(*format, file.bytes);
+    if (!read.ok)
+        throw std::runtime_error(name + " kann nicht gelesen werden: " + read.error);
+    palette::Colors colors = PaletteColors();
+    const palette::Colors before = colors;
+    const exchange::Placed placed =
+        exchange::Place(read.swatches, std::max(0, surface_.Index(kPages)), colors);
+    for (std::size_t n = 0; n < colors.size(); ++n) {
+        if (colors[n] != before[n])
+            surface_.SetColor(PaletteSwatch(n), colors[n]);
+    }
+    surface_.ShowMessage(exchange::PlacedMessage(placed, read.converted));
+}
+
+void Behaviour::ExportPaletteClick() {
+    ExportPalettes(false);
+}
+
+void Behaviour::ExportAllPalettesClick() {
+    ExportPalettes(true);
+}
+
+void Behaviour::ExportPalettes(bool all) {
+    const int shown = std::max(0, surface_.Index(kPages));
+    const std::string pageName = palette::PageName(shown);
+    FileDialog dialog{.save = true,
+                      .title = all ? "Alle Paletten exportieren" : "Palette exportieren",
+                      .suggestedName = (all ? std::string("Paletten") : pageName) + ".gpl",
+                      .filters = ExportFilters()};
+    const std::optional<FileChoice> chosen = surface_.ChooseFile(dialog);
+    if (!chosen)
+        return;
+    std::string path = chosen->path;
+    std::optional<palette::exchange::Format> format =
+        palette::exchange::FormatFromFileName(FileNameOf(path));
+    if (!format) {
+        // No known ending: the filter's format, and its ending added.
+        const std::size_t filter =
+            chosen->filter >= 0 && static_cast<std::size_t>(chosen->filter) < kFileFormats.size()
+                ? static_cast<std::size_t>(chosen->filter)
+                : 0;
+        format = kFileFormats[filter].format;
+        path += kFileFormats[filter].ending;
+    }
+    std::vector<palette::exchange::Page> pages =
+        palette::exchange::PagesOf(PaletteColors(), surface_.Sys());
+    if (!all)
+        pages = {pages.at(static_cast<std::size_t>(shown))};
+    const std::string failed =
+        palette::exchange::WriteFile(PathOf(path), palette::exchange::Write(*format, pages));
+    if (!failed.empty())
+        throw std::runtime_error(Quoted(FileNameOf(path)) +
+                                 " kann nicht geschrieben werden: " + failed);
+}
+
+palette::Colors Behaviour::PaletteColors() const {
+    palette::Colors colors{};
+    for (std::size_t n = 0; n < colors.size(); ++n)
+        colors[n] = surface_.Color(PaletteSwatch(n));
+    return colors;
 }
 
 }  // namespace form

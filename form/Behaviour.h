@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,25 @@
 #include "palette/Palette.h"
 
 namespace form {
+
+// The colour a pasted or dropped text names: "#RRGGBB" or "RRGGBB" in either case, or any
+// CSS colour; white space around it and one trailing ';' do not matter.
+std::optional<core::TColor> TextColor(std::string_view text);
+
+// What a context menu item does.
+enum class Command {
+    None,  // a separator
+    CopyColor,
+    PasteColor,
+    ImportPalette,
+    ExportPalette,
+    ExportAllPalettes,
+};
+struct MenuItem {
+    std::string_view text;  // UTF-8; empty for a separator
+    Command command = Command::None;
+    bool operator==(const MenuItem&) const = default;
+};
 
 class Behaviour {
 public:
@@ -47,7 +67,11 @@ public:
     void ScrollBlau();
     // Leaving a channel edit: takes the typed channels (clamped to 0..255).
     void RGBWertumwandlung();
+    // A change of the HTML edit: six hex digits (with or without '#', blanks and one ';' around
+    // them) set the colour at once; any other text pasted at once is read as a CSS colour.
     void AnzeigeHTMLVollChange();
+    // Enter in the HTML edit: its text read as a CSS colour.
+    void AnzeigeHTMLVollEnter();
     void KomplimentaerFarben(core::TColor c);
     void OeffnenWindowsDialogClick();
     void ColorBox1Change();
@@ -67,13 +91,40 @@ public:
     // An HTML code pasted on `target` lands as a dragged swatch of that colour would; false
     // when the target takes no drops.
     bool PasteColor(std::string_view target, core::TColor colour);
+    // Whether `target` takes `text` dropped or pasted on it: it takes drops and the text names
+    // a colour (TextColor).
+    bool TakesText(std::string_view target, std::string_view text) const;
+    // Text pasted or dropped on `target`: a colour lands as a dragged swatch of that colour
+    // would. False when the text names no colour or the target takes no drops.
+    bool PasteText(std::string_view target, std::string_view text);
+    // A swatch's colour in the notation chosen in ComboBox1 (a system colour as the colour it
+    // shows), and that text put on the clipboard.
+    std::string SwatchText(std::string_view swatch) const;
+    void CopySwatch(std::string_view swatch);
+
+    // The context menu of a control; empty when it has none. Every swatch offers to copy its
+    // colour, one that takes drops to paste one; the palette pages, their swatches and the
+    // page list offer import and export.
+    std::vector<MenuItem> ContextMenu(std::string_view control) const;
+    // The user chose `command` in the context menu of `control`.
+    void MenuChosen(std::string_view control, Command command);
+    // Whether files dropped on `target` are imported: the palette pages and their swatches.
+    bool TakesFiles(std::string_view target) const;
+    // Imports the palette file at `path` (UTF-8) into the pages, from the first swatch of the
+    // page shown on; `filter` (an index into the import dialog's filters) names the format
+    // when the file's name does not. Nothing is saved: only CFarbenSpeichern saves.
+    void ImportPalette(const std::string& path, int filter = -1);
+    void ImportPaletteClick();
+    void ExportPaletteClick();
+    void ExportAllPalettesClick();
     // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
     void MixColors();
     // Shape7..Shape21 := the steps from Shape6 to Shape22.
     void Gradient();
     void AuswahlMischungChange();
     void PalAuswahlChange();
-    // At start: the palettes from the settings file, the derived swatches computed once.
+    // At start: the palettes from the settings file, the CSS notations of the current colour,
+    // the derived swatches computed once.
     void CFarbenLaden();
     void CFarbenSpeichern();
     void WebButtonClick();
@@ -87,6 +138,13 @@ private:
     core::TColor ChannelColor();
     std::string_view VisibleNotation() const;
     void DropColor(std::string_view target, core::TColor colour);
+    // Reads the HTML edit's text as a CSS colour: a colour becomes current and the edit shows
+    // its HTML code; otherwise the edit's note tells why.
+    void ReadCSSText(const std::string& text);
+    void SetHTMLNote(const std::string& note);
+    void ExportPalettes(bool all);
+    // The colours of the palette swatches, CFarbe1 first.
+    palette::Colors PaletteColors() const;
 
     Surface& surface_;
     palette::SettingsFiles settingsFiles_;
@@ -94,6 +152,10 @@ private:
     // A handler stopped at a channel text that is no number: some displays lag the channels
     // until the next complete cascade.
     bool displaysStale_ = false;
+    // The HTML edit's text as its change handler last saw it: a change that puts in more than
+    // one character at once is a paste (or a drop).
+    std::string htmlSeen_ = "#000000";
+    bool htmlNoted_ = false;
 };
 
 }  // namespace form

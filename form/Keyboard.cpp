@@ -119,8 +119,7 @@ std::optional<core::TColor> PastedColor(std::string_view text) {
 }
 
 bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view text) {
-    const std::optional<core::TColor> colour = PastedColor(text);
-    return colour && behaviour.PasteColor(swatch, *colour);
+    return behaviour.PasteText(swatch, text);
 }
 
 void MakeCurrent(Behaviour& behaviour, std::string_view swatch, core::TColor colour) {

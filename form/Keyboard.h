@@ -1,7 +1,7 @@
 // The keyboard on the window's swatches, without a toolkit: which swatches form a group (one
 // Tab stop, entered at the swatch last focused in it), where the arrow keys and Home and End
-// lead within a group, and what the keys do on a focused swatch: Ctrl+C copies its HTML code,
-// Ctrl+V drops an HTML code from the clipboard on it as a drag would, Enter makes its colour
+// lead within a group, and what the keys do on a focused swatch: Ctrl+C copies its colour,
+// Ctrl+V drops a colour text from the clipboard on it as a drag would, Enter makes its colour
 // the current one. A swatch or picture that is a button is pressed with Enter or Space.
 #pragma once
 
@@ -74,8 +74,8 @@ std::string CopiedCode(core::TColor colour, const core::SystemColors& sys);
 // The colour of a pasted text: "#RRGGBB" or "RRGGBB" in either case, blanks around it
 // allowed; nothing for any other text.
 std::optional<core::TColor> PastedColor(std::string_view text);
-// Ctrl+V of `text` on `swatch`: an HTML code lands as a dragged swatch of that colour would.
-// False when the text is no HTML code or the swatch takes no drops.
+// Ctrl+V of `text` on `swatch`: an HTML code or a CSS colour lands as a dragged swatch of that
+// colour would. False when the text names no colour or the swatch takes no drops.
 bool PasteText(Behaviour& behaviour, std::string_view swatch, std::string_view text);
 // Enter on `swatch`, which shows `colour`: the colour becomes current as a drop of the swatch
 // on the current colour makes it.

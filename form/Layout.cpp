@@ -194,7 +194,9 @@ constexpr void AddNotation(Rows& rows) {
                     .geometry = {8, 232, 209, 21},
                     .hint = "Anzeigeoptionen",
                     .text = "HTML-Farbwerte anzeigen|RGB-Farbwerte anzeigen|"
-                            "TColor-Farbwerte anzeigen"});
+                            "TColor-Farbwerte anzeigen|CSS-rgb()-Werte anzeigen|"
+                            "CSS-hsl()-Werte anzeigen|CSS-hwb()-Werte anzeigen|"
+                            "CSS-oklch()-Werte anzeigen"});
     rows.push_back({.name = "AnzeigeHTMLVoll",
                     .kind = Kind::Edit,
                     .geometry = {8, 257, 152, 21},
@@ -214,6 +216,21 @@ constexpr void AddNotation(Rows& rows) {
                     .text = "clBlack",
                     .color = kInactiveCaptionText,
                     .visible = false});
+    // The CSS notations, in the place of the others.
+    const std::pair<const char*, const char*> css[] = {
+        {"AnzeigeCSSRgb", "CSS-rgb()-Wert der aktuellen Farbe"},
+        {"AnzeigeCSSHsl", "CSS-hsl()-Wert der aktuellen Farbe"},
+        {"AnzeigeCSSHwb", "CSS-hwb()-Wert der aktuellen Farbe"},
+        {"AnzeigeCSSOklch", "CSS-oklch()-Wert der aktuellen Farbe"},
+    };
+    for (const auto& [name, hint] : css) {
+        rows.push_back({.name = name,
+                        .kind = Kind::ReadOnlyEdit,
+                        .geometry = {8, 257, 152, 21},
+                        .hint = hint,
+                        .color = kInactiveCaptionText,
+                        .visible = false});
+    }
     rows.push_back({.name = "Zwischenablage",
                     .kind = Kind::Button,
                     .geometry = {164, 257, 25, 21},

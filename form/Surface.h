@@ -9,10 +9,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Color.h"
 
 namespace form {
+
+// A file dialog to show: open or save, its title, the name it suggests (save) and its filters.
+struct FileDialog {
+    struct Filter {
+        std::string name;     // "GIMP-Palette"
+        std::string pattern;  // "*.gpl"
+    };
+    bool save = false;
+    std::string title;
+    std::string suggestedName;
+    std::vector<Filter> filters;
+};
+// What the user chose in a file dialog: the file's path (UTF-8) and the filter chosen (an
+// index into FileDialog::filters, -1 when unknown).
+struct FileChoice {
+    std::string path;
+    int filter = -1;
+};
 
 class Surface {
 public:
@@ -46,6 +65,13 @@ public:
     virtual const core::SystemColors& Sys() const = 0;
     // Puts plain text on the clipboard, replacing what was there.
     virtual void SetClipboardText(const std::string& text) = 0;
+    // The clipboard's plain text; empty when it holds none.
+    virtual std::string ClipboardText() const = 0;
+    // A note on a control where the user looks at it: its tooltip and its accessible
+    // description. Empty: the control's own hint again.
+    virtual void SetNote(std::string_view control, const std::string& note) = 0;
+    // The platform's own file dialog; empty when the user cancels.
+    virtual std::optional<FileChoice> ChooseFile(const FileDialog& dialog) = 0;
     // The standard colour dialog preset to `preset`; empty when the user cancels.
     virtual std::optional<core::TColor> ChooseColor(core::TColor preset) = 0;
     // Opens the maker's web site in the browser; false when it could not be opened.
@@ -54,6 +80,8 @@ public:
     virtual void Close() = 0;
     // Shows a failure to the user (the error box).
     virtual void ShowError(const std::string& message) = 0;
+    // Shows a message that is no failure (an information box).
+    virtual void ShowMessage(const std::string& message) = 0;
 };
 
 }  // namespace form

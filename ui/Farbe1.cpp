@@ -4,16 +4,24 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QToolTip>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -74,22 +82,27 @@ TForm1::TForm1(palette::SettingsFiles settingsFiles, QWidget* parent)
     ui::FollowContrast(AnzeigeFarbe, measured, *sys_);
     Connect();
     new ui::FocusHint(*this);
-    new ui::Keyboard(*this, MainWindowLayout(), controls,
-                     {.paste =
-                          [this](TShape* swatch, const QString& text) {
-                              bool taken = false;
-                              ui::Guard([&] { taken = PasteText(swatch, text); });
-                              return taken;
-                          },
-                      .makeCurrent =
-                          [this](TShape* swatch) {
-                              ui::Guard([this, swatch] {
-                                  Handle([&] {
-                                      form::MakeCurrent(*behaviour_, NameOf(swatch),
-                                                        swatch->brushColor());
-                                  });
-                              });
-                          }});
+    new ui::Keyboard(
+        *this, MainWindowLayout(), controls,
+        {.copy =
+             [this](TShape* swatch) {
+                 ui::Guard(
+                     [this, swatch] { Handle([&] { behaviour_->CopySwatch(NameOf(swatch)); }); });
+             },
+         .paste =
+             [this](TShape* swatch, const QString& text) {
+                 bool taken = false;
+                 ui::Guard([&] { taken = PasteText(swatch, text); });
+                 return taken;
+             },
+         .makeCurrent =
+             [this](TShape* swatch) {
+                 ui::Guard([this, swatch] {
+                     Handle([&] {
+                         form::MakeCurrent(*behaviour_, NameOf(swatch), swatch->brushColor());
+                     });
+                 });
+             }});
     ui::Guard([this] { behaviour_->CFarbenLaden(); });
 }
 
@@ -145,6 +158,8 @@ void TForm1::Connect() {
     connect(AnzeigeHTMLVoll, &QLineEdit::textChanged, this, [this, name = NameOf(AnzeigeHTMLVoll)] {
         Signalled([&] { behaviour_->TextChanged(name); });
     });
+    connect(AnzeigeHTMLVoll, &QLineEdit::returnPressed, this,
+            [this] { ui::Guard([this] { Handle([&] { behaviour_->AnzeigeHTMLVollEnter(); }); }); });
     std::vector<Wire> wiring = {
         On(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change),
         On(ColorBox1, &QComboBox::activated, &TForm1::ColorBox1Change),
@@ -163,6 +178,9 @@ void TForm1::Connect() {
         wiring.push_back(On(EditEvents::Of(edit), &EditEvents::left, &TForm1::RGBWertumwandlung));
     std::vector<QLineEdit*> displays = {AnzeigeHTMLVoll, AnzeigeRGBVoll, AnzeigeTColor,
                                         FarbeGradient};
+    for (std::string_view css :
+         {"AnzeigeCSSRgb", "AnzeigeCSSHsl", "AnzeigeCSSHwb", "AnzeigeCSSOklch"})
+        displays.push_back(Control<QLineEdit>(css));
     displays.insert(displays.end(), contrastEdits.begin(), contrastEdits.end());
     for (QLineEdit* edit : displays)
         wiring.push_back(On(EditEvents::Of(edit), &EditEvents::clicked, &TForm1::Auswahl));
@@ -170,11 +188,41 @@ void TForm1::Connect() {
         wire(this);
 
     UseScreen(nullptr);
+    // The palette area takes dropped palette files between its swatches, too.
+    Farbpaletten->setAcceptDrops(true);
     // Drops arrive as events on their targets.
     for (const auto& [name, control] : controls_) {
         if (control->acceptDrops())
             control->installEventFilter(this);
+        if (!behaviour_->ContextMenu(name).empty()) {
+            control->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(control, &QWidget::customContextMenuRequested, this,
+                    [this, control, name = std::string(name)](QPoint at) {
+                        ShowContextMenu(name, control->mapToGlobal(at));
+                    });
+        }
     }
+}
+
+void TForm1::ShowContextMenu(const std::string& name, QPoint global) {
+    QMenu menu(this);
+    for (const form::MenuItem& item : behaviour_->ContextMenu(name)) {
+        if (item.text.empty()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QtText(item.text));
+        action->setData(static_cast<int>(item.command));
+    }
+    // The item triggered, by the mouse, the keyboard or an accessibility tool.
+    const QAction* chosen = nullptr;
+    connect(&menu, &QMenu::triggered, &menu, [&chosen](const QAction* action) { chosen = action; });
+    if (const QAction* returned = menu.exec(global))
+        chosen = returned;
+    if (!chosen)
+        return;
+    const auto command = static_cast<form::Command>(chosen->data().toInt());
+    ui::Guard([&] { Handle([&] { behaviour_->MenuChosen(name, command); }); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -189,11 +237,45 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::DragEvent(QWidget* target, QEvent* event) {
     auto* drop = static_cast<QDropEvent*>(event);
+    const QMimeData* data = drop->mimeData();
     TColor colour = 0;
     QString sourceName;
     QWidget* source = nullptr;
-    if (ReadSwatchMimeData(drop->mimeData(), colour, sourceName)) {
+    const bool swatch = ReadSwatchMimeData(data, colour, sourceName);
+    if (swatch) {
         source = findChild<QWidget*>(sourceName);
+    } else if (data && data->hasUrls() && behaviour_->TakesFiles(NameOf(target))) {
+        // A palette file from a file manager: the first local file is imported.
+        QString path;
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile()) {
+                path = url.toLocalFile();
+                break;
+            }
+        }
+        if (path.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() == QEvent::Drop) {
+            ui::Guard([&] { Handle([&] { behaviour_->ImportPalette(Utf8(path)); }); });
+        }
+        return true;
+    } else if (data && data->hasText()) {
+        // Text from another program: a colour lands as a dropped swatch would.
+        const std::string text = Utf8(data->text());
+        if (!behaviour_->TakesText(NameOf(target), text)) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() == QEvent::Drop) {
+            ui::Guard([&] { Handle([&] { behaviour_->PasteText(NameOf(target), text); }); });
+        }
+        return true;
     }
     if (!DragOver(target, source)) {
         drop->ignore();
@@ -394,6 +476,52 @@ void TForm1::SetDroppedWidth(int width) {
 
 void TForm1::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QtText(text));
+}
+
+std::string TForm1::ClipboardText() const {
+    return Utf8(QGuiApplication::clipboard()->text());
+}
+
+void TForm1::SetNote(std::string_view control, const std::string& note) {
+    QWidget* w = Control(control);
+    const form::ControlRow* row = form::FindRow(form::MainWindowLayout(), control);
+    const QString hint = row ? QtText(row->hint) : QString();
+    w->setToolTip(note.empty() ? hint : QtText(note));
+    w->setAccessibleDescription(QtText(note));
+    // Shown at once beside the control, as its tooltip would be.
+    if (note.empty()) {
+        QToolTip::hideText();
+    } else if (w->isVisible()) {
+        QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), QtText(note), w);
+    }
+}
+
+std::optional<form::FileChoice> TForm1::ChooseFile(const form::FileDialog& dialog) {
+    if (fileChooser_)
+        return fileChooser_(dialog);
+    QStringList filters;
+    for (const form::FileDialog::Filter& f : dialog.filters)
+        filters << QtText(f.name) + " (" + QtText(f.pattern) + ")";
+    QString chosenFilter;
+    const QString folder = fileFolder_.isEmpty() ? QDir::homePath() : fileFolder_;
+    const QString path =
+        dialog.save ? QFileDialog::getSaveFileName(this, QtText(dialog.title),
+                                                   folder + "/" + QtText(dialog.suggestedName),
+                                                   filters.join(";;"), &chosenFilter)
+                    : QFileDialog::getOpenFileName(this, QtText(dialog.title), folder,
+                                                   filters.join(";;"), &chosenFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    fileFolder_ = QFileInfo(path).absolutePath();
+    return form::FileChoice{Utf8(path), static_cast<int>(filters.indexOf(chosenFilter))};
+}
+
+void TForm1::ShowMessage(const std::string& message) {
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(core::kProductName),
+                                QtText(message), QMessageBox::Ok, this);
+    box->setObjectName("Meldung");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 std::optional<TColor> TForm1::ChooseColor(TColor preset) {

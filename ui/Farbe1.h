@@ -46,6 +46,11 @@ public:
     core::TColor currentColor() const;
     // Sets ScrollBarRot, ScrollBarGruen and ScrollBarBlau to the channels of c, in this order.
     void setColorFromOutside(core::TColor c);
+    // Answers the file dialogs instead of Qt's (tests); empty: Qt's dialog.
+    void UseFileChooser(
+        std::function<std::optional<form::FileChoice>(const form::FileDialog&)> chooser) {
+        fileChooser_ = std::move(chooser);
+    }
 
 public slots:
     // The window's handlers: each runs the behaviour's handler of its name as a Qt handler runs
@@ -107,6 +112,8 @@ private:
     void Centre();
     void Connect();
     bool DragEvent(QWidget* target, QEvent* event);
+    // The context menu of the control named `name` at `global`, when it has one.
+    void ShowContextMenu(const std::string& name, QPoint global);
     // Runs a signal's handler, unless the signal comes from a change the behaviour made.
     void Signalled(const std::function<void()>& handler);
     // Runs a handler of the behaviour for a caller of the window's members.
@@ -132,6 +139,10 @@ private:
     void SetDroppedWidth(int width) override;
     const core::SystemColors& Sys() const override { return *sys_; }
     void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() const override;
+    void SetNote(std::string_view control, const std::string& note) override;
+    std::optional<form::FileChoice> ChooseFile(const form::FileDialog& dialog) override;
+    void ShowMessage(const std::string& message) override;
     std::optional<core::TColor> ChooseColor(core::TColor preset) override;
     bool OpenWebSite() override;
     void Close() override;
@@ -152,4 +163,6 @@ private:
     bool quiet_ = false;
     bool centreWithFrame_ = true;
     QColorDialog* ColorDialog1 = nullptr;  // built at the first use
+    std::function<std::optional<form::FileChoice>(const form::FileDialog&)> fileChooser_;
+    QString fileFolder_;  // where the last file dialog ended
 };

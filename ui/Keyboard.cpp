@@ -172,7 +172,7 @@ bool Keyboard::key(QWidget* control, const QKeyEvent* event) {
             swatch(step.focus)->setFocus(Qt::OtherFocusReason);
             return true;
         case form::KeyAction::Copy:
-            QGuiApplication::clipboard()->setText(shape->htmlCode());
+            hooks_.copy(shape);
             return true;
         case form::KeyAction::Paste:
             if (!hooks_.paste(shape, QGuiApplication::clipboard()->text()))

@@ -30,6 +30,8 @@ void Press(QWidget* button);
 class Keyboard : public QObject {
 public:
     struct Hooks {
+        // The colour of `swatch` copied in the notation shown (form::Behaviour::CopySwatch).
+        std::function<void(TShape* swatch)> copy;
         // The clipboard's text pasted on `swatch` (form::PasteText); false when nothing
         // took it.
         std::function<bool(TShape* swatch, const QString& text)> paste;

@@ -438,6 +438,21 @@ void Controls::AddTool(HWND container, HWND control, std::size_t index, std::str
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void Controls::SetTip(std::string_view name, std::string_view text) {
+    HWND control = Find(name);
+    const auto c = std::find_if(controls_.begin(), controls_.end(),
+                                [control](const Control& k) { return k.window == control; });
+    if (!tooltips_ || !control || c == controls_.end())
+        return;
+    std::wstring wide = Widen(text);
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = c->container;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = wide.data();
+    SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 void Controls::PlacePaintedTools() {
     if (!tooltips_)
         return;

@@ -55,6 +55,9 @@ public:
     // painting, owner drawing, control colours. False when the message is not of these.
     bool HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // Sets the tooltip of the control named `name` (one with a window) to `text`.
+    void SetTip(std::string_view name, std::string_view text);
+
 private:
     struct Control {
         const form::ControlRow* row;

@@ -1,12 +1,14 @@
 #include "win32/Front.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "core/Version.h"
+#include "win32/Shell.h"
 #include "win32/Text.h"
 
 namespace win32 {
@@ -15,13 +17,14 @@ namespace {
 // The window's own messages: a channel edit was left; the next error box may open.
 constexpr UINT kEditLeft = WM_APP + 1;
 constexpr UINT kShowError = WM_APP + 2;
+constexpr UINT kShowMessage = WM_APP + 3;
 constexpr UINT_PTR kErrorTimer = 1;
 
 // The edits whose text a click selects.
 bool IsDisplayEdit(const form::ControlRow& row) {
     return row.name == "AnzeigeHTMLVoll" || row.name == "AnzeigeRGBVoll" ||
            row.name == "AnzeigeTColor" || row.name == "FarbeGradient" ||
-           row.name.view().starts_with("FarbePal");
+           row.name.view().starts_with("FarbePal") || row.name.view().starts_with("AnzeigeCSS");
 }
 
 bool MouseButtonHeld() {
@@ -60,6 +63,8 @@ private:
 
 Front::Front(HWND window, Controls& controls, palette::SettingsFiles settingsFiles)
     : window_(window), controls_(controls), behaviour_(*this, std::move(settingsFiles)) {
+    // Palette files from a file manager (WM_DROPFILES).
+    DragAcceptFiles(window_, TRUE);
     for (const form::ControlRow& row : form::MainWindowLayout()) {
         if (row.kind == form::Kind::Page && row.parent == "Farbpaletten")
             pages_.push_back(row.name);
@@ -102,6 +107,21 @@ bool Front::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
             break;
         case kShowError:
             ShowNextError();
+            break;
+        case kShowMessage:
+            while (!messages_.empty()) {
+                const std::wstring text = Widen(messages_.front());
+                messages_.pop_front();
+                MessageBoxW(window_, text.c_str(), Widen(core::kProductName).c_str(),
+                            MB_ICONINFORMATION | MB_OK);
+            }
+            break;
+        case WM_CONTEXTMENU:
+            ContextMenu(reinterpret_cast<HWND>(wParam),
+                        {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            break;
+        case WM_DROPFILES:
+            FilesDropped(reinterpret_cast<HDROP>(wParam));
             break;
         case WM_TIMER:
             if (wParam != kErrorTimer)
@@ -197,8 +217,86 @@ void Front::Command(HWND control, int notification) {
         behaviour_.Run([&] { (behaviour_.*handler)(); });
 }
 
+void Front::ContextMenu(HWND control, POINT at) {
+    // The message climbs from container to container, each naming itself: the control is the
+    // one under the pointer, or the one with the focus for the keyboard's menu key.
+    const bool keyboard = at.x == -1 && at.y == -1;
+    HWND start = keyboard ? GetFocus() : WindowFromPoint(at);
+    if (start && IsChild(window_, start))
+        control = start;
+    std::string name;
+    std::vector<form::MenuItem> items;
+    for (HWND w = control; w && w != window_ && items.empty(); w = GetParent(w)) {
+        name = std::string(controls_.NameOf(w));
+        if (!name.empty())
+            items = behaviour_.ContextMenu(name);
+    }
+    if (items.empty())
+        return;
+    if (keyboard) {
+        RECT r = {};
+        GetWindowRect(control, &r);
+        at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].text.empty()) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menu, MF_STRING, i + 1, Widen(items[i].text).c_str());
+        }
+    }
+    const auto chosen = static_cast<std::size_t>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen == 0 || chosen > items.size())
+        return;
+    const form::Command command = items[chosen - 1].command;
+    behaviour_.Run([&] { behaviour_.MenuChosen(name, command); });
+}
+
+void Front::FilesDropped(HDROP drop) {
+    POINT at = {};
+    DragQueryPoint(drop, &at);
+    std::wstring path;
+    if (const UINT length = DragQueryFileW(drop, 0, nullptr, 0); length > 0) {
+        path.resize(length + 1);
+        path.resize(DragQueryFileW(drop, 0, path.data(), length + 1));
+    }
+    DragFinish(drop);
+    // The control under the drop point, in the window's client pixels.
+    ClientToScreen(window_, &at);
+    std::string target;
+    for (HWND w = WindowFromPoint(at); w && w != window_ && target.empty(); w = GetParent(w)) {
+        const std::string name(controls_.NameOf(w));
+        if (behaviour_.TakesFiles(name))
+            target = name;
+    }
+    if (target.empty() || path.empty())
+        return;
+    behaviour_.Run([&] { behaviour_.ImportPalette(Narrow(path)); });
+}
+
 LRESULT CALLBACK Front::ClickSelects(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR data) {
+    if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+        auto* front = reinterpret_cast<Front*>(data);
+        const std::string name(front->controls_.NameOf(edit));
+        if (name == "AnzeigeHTMLVoll") {
+            front->behaviour_.Run([front] { front->behaviour_.AnzeigeHTMLVollEnter(); });
+            return 0;
+        }
+    }
+    if (message == WM_GETDLGCODE && lParam) {
+        // Enter stays with the HTML edit, which reads its text then.
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        auto* front = reinterpret_cast<Front*>(data);
+        if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+            front->controls_.NameOf(edit) == "AnzeigeHTMLVoll")
+            return DefSubclassProc(edit, message, wParam, lParam) | DLGC_WANTMESSAGE;
+    }
     const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
     if (message == WM_LBUTTONUP) {
         auto* front = reinterpret_cast<Front*>(data);
@@ -366,6 +464,35 @@ std::string Front::ClipboardText() const {
     }
     CloseClipboard();
     return Narrow(text);
+}
+
+void Front::SetNote(std::string_view control, const std::string& note) {
+    const form::ControlRow* row = form::FindRow(form::MainWindowLayout(), control);
+    controls_.SetTip(control, note.empty() && row ? std::string(row->hint) : note);
+    HWND w = Window(control);
+    SetAccessibleDescription(w, note);
+    if (note.empty()) {
+        SendMessageW(w, EM_HIDEBALLOONTIP, 0, 0);
+        return;
+    }
+    // The edit's own balloon shows it at once where the user looks.
+    const std::wstring text = Widen(note);
+    EDITBALLOONTIP balloon = {};
+    balloon.cbStruct = sizeof balloon;
+    balloon.pszTitle = L"";
+    balloon.pszText = text.c_str();
+    balloon.ttiIcon = TTI_NONE;
+    SendMessageW(w, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon));
+}
+
+std::optional<form::FileChoice> Front::ChooseFile(const form::FileDialog& dialog) {
+    // The dialog comes with its glue; until then it counts as cancelled.
+    return hooks_.chooseFile ? hooks_.chooseFile(dialog) : std::nullopt;
+}
+
+void Front::ShowMessage(const std::string& message) {
+    messages_.push_back(message);
+    PostMessageW(window_, kShowMessage, 0, 0);
 }
 
 std::optional<core::TColor> Front::ChooseColor(core::TColor preset) {

@@ -9,11 +9,14 @@
 #include "win32/Controls.h"
 
 #include <windows.h>
+// After windows.h: HDROP.
+#include <shellapi.h>
 
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace win32 {
 
@@ -24,6 +27,7 @@ public:
     struct Hooks {
         std::function<std::optional<core::TColor>(core::TColor preset)> chooseColor;
         std::function<bool()> openWebSite;
+        std::function<std::optional<form::FileChoice>(const form::FileDialog&)> chooseFile;
     };
 
     // The palettes are loaded from settingsFiles.load (at Start) and saved to
@@ -35,7 +39,7 @@ public:
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     // The text on the clipboard (CF_UNICODETEXT); empty when it holds none. Fails when the
     // clipboard cannot be opened.
-    std::string ClipboardText() const;
+    std::string ClipboardText() const override;
     // For the controls that route their own input (the magnifier, swatch drags, the web
     // button): their handlers, run through Behaviour().Run.
     form::Behaviour& Behaviour() { return behaviour_; }
@@ -65,12 +69,20 @@ public:
     bool OpenWebSite() override;
     void Close() override;
     void ShowError(const std::string& message) override;
+    void SetNote(std::string_view control, const std::string& note) override;
+    std::optional<form::FileChoice> ChooseFile(const form::FileDialog& dialog) override;
+    void ShowMessage(const std::string& message) override;
 
 private:
     HWND Window(std::string_view name) const;
     void Scrolled(HWND bar, int request);
     void Command(HWND control, int notification);
     void ShowNextError();
+    // The context menu of `control` or the nearest of its containers that has one, at `at`
+    // (screen pixels; -1,-1: from the keyboard, at the focused control).
+    void ContextMenu(HWND control, POINT at);
+    // Files dropped on the window: a palette file on the palette area is imported.
+    void FilesDropped(HDROP drop);
     static LRESULT CALLBACK ClickSelects(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR data);
     // The brightness preview takes its colour on any mouse button, as on Linux.
@@ -86,6 +98,7 @@ private:
     bool quiet_ = false;
     std::string showingError_;
     std::deque<std::string> waitingErrors_;
+    std::deque<std::string> messages_;  // information boxes still to show
 };
 
 }  // namespace win32

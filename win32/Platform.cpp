@@ -19,6 +19,7 @@
 #include "win32/Shell.h"
 #include "win32/SwatchDrag.h"
 #include "win32/SwatchKeys.h"
+#include "win32/TextDrop.h"
 
 namespace win32 {
 namespace {
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Eyedropper> eyedropper_;
     std::unique_ptr<SwatchDrag> drag_;
     std::unique_ptr<SwatchKeys> swatchKeys_;
+    TextDrop* textDrop_ = nullptr;  // null when OLE refused it
     HHOOK keys_ = nullptr;
     std::vector<std::pair<HWND, form::Picture>> buttons_;
 
@@ -91,9 +93,12 @@ Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls
             });
         });
     swatchKeys_ = std::make_unique<SwatchKeys>(rows, controls, front);
+    textDrop_ = TextDrop::Register(window, controls, front.Behaviour());
     front_.SetHooks(
         {.chooseColor = [this](core::TColor preset) { return AskColor(window_, preset); },
-         .openWebSite = OpenWebSite});
+         .openWebSite = OpenWebSite,
+         .chooseFile =
+             [this](const form::FileDialog& dialog) { return AskFile(window_, dialog); }});
     for (const form::ControlRow& row : rows) {
         if (HWND button = row.kind == form::Kind::Button ? controls.Find(row.name) : nullptr)
             buttons_.emplace_back(button, row.picture);
@@ -109,6 +114,8 @@ Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls
 }
 
 Platform::~Platform() {
+    if (textDrop_)
+        textDrop_->Revoke();
     if (keys_)
         UnhookWindowsHookEx(keys_);
     hooked_ = nullptr;

@@ -137,7 +137,7 @@ void SwatchKeys::Do(const std::string& name, const form::KeyStep& step) {
                 SetFocus(next);
             break;
         case form::KeyAction::Copy:
-            front_.SetClipboardText(form::CopiedCode(controls_.Color(name), DesktopSystemColors()));
+            behaviour.CopySwatch(name);
             break;
         case form::KeyAction::Paste:
             if (!form::PasteText(behaviour, name, front_.ClipboardText()))

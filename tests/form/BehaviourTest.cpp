@@ -95,7 +95,8 @@ TEST_F(BehaviourTest, TheCascadeWritesTheDisplaysInItsOrder) {
         "text FarbePal4",          "text FarbePal5",          "text FarbePal6"};
     Changes expected = {"text AnzeigeRGBGruen", "text AnzeigeHTMLVoll", "text AnzeigeRGBVoll",
                         "colour AnzeigeFarbe",  "colour AnzeigeHell",   "none colour",
-                        "text AnzeigeTColor"};
+                        "text AnzeigeTColor",   "text AnzeigeCSSRgb",   "text AnzeigeCSSHsl",
+                        "text AnzeigeCSSHwb",   "text AnzeigeCSSOklch"};
     expected.insert(expected.end(), contrast.begin(), contrast.end());
     EXPECT_EQ(order, expected);
     EXPECT_EQ(surface.Text("AnzeigeHTMLVoll"), "#001200");
@@ -137,9 +138,15 @@ TEST_F(BehaviourTest, ATypedHTMLCodeSetsTheColourAndIsSelectedWhenComplete) {
     };
     const TColor orange = core::RGB(0xFF, 0x88, 0x00);
     const Case cases[] = {
-        {"ff8800", orange, true},        {"#ff8800", orange, true},
-        {"#ff88", core::clBlack, false}, {"#FF880", core::clBlack, false},
-        {"ff88zz", core::clBlack, true}, {"#abcd", core::clBlack, false},
+        {"ff8800", orange, true},
+        {"#ff8800", orange, true},
+        {"#ff88", core::clBlack, false},
+        {"#FF880", core::clBlack, false},
+        {"ff88zz", core::clBlack, false},
+        {"#abcd", core::clBlack, false},
+        // Six characters of a CSS colour being typed are not selected: the next key adds to them.
+        {"rgb(51", core::clBlack, false},
+        {"#ff8800;", orange, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

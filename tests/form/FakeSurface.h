@@ -104,6 +104,19 @@ public:
         clipboard = text;
         Log("clipboard " + text);
     }
+    std::string ClipboardText() const override { return clipboard; }
+    void SetNote(std::string_view control, const std::string& note) override {
+        FindControl(visible_, control);
+        if (note.empty())
+            notes.erase(std::string(control));
+        else
+            notes[std::string(control)] = note;
+        Log("note " + std::string(control) + " " + note);
+    }
+    std::optional<form::FileChoice> ChooseFile(const form::FileDialog& dialog) override {
+        dialogs.push_back(dialog);
+        return fileAnswer;
+    }
     std::optional<core::TColor> ChooseColor(core::TColor preset) override {
         dialogPreset = preset;
         return dialogAnswer;
@@ -114,6 +127,7 @@ public:
     }
     void Close() override { Log("close"); }
     void ShowError(const std::string& message) override { errors.push_back(message); }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
 
     // What a user does: a scroll bar moved, text typed (each a real change).
     void UserSets(std::string_view bar, int position) {
@@ -143,6 +157,12 @@ public:
     std::optional<core::TColor> dialogAnswer;
     std::optional<core::TColor> dialogPreset;
     std::vector<std::string> errors;
+    std::vector<std::string> messages;
+    // The notes shown, by control.
+    std::map<std::string, std::string, std::less<>> notes;
+    // What the file dialog answers, and the dialogs shown.
+    std::optional<form::FileChoice> fileAnswer;
+    std::vector<form::FileDialog> dialogs;
     bool browser = true;  // OpenWebSite() succeeds
 
 private:

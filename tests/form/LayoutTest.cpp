@@ -145,8 +145,10 @@ TEST(FormLayoutTest, ComboBoxItemsAreTheTextSplitAtBars) {
     const ControlRow* box = form::FindRow(MainWindowLayout(), "ComboBox1");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(form::Items(*box),
-              (std::vector<std::string_view>{"HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen",
-                                             "TColor-Farbwerte anzeigen"}));
+              (std::vector<std::string_view>{
+                  "HTML-Farbwerte anzeigen", "RGB-Farbwerte anzeigen", "TColor-Farbwerte anzeigen",
+                  "CSS-rgb()-Werte anzeigen", "CSS-hsl()-Werte anzeigen",
+                  "CSS-hwb()-Werte anzeigen", "CSS-oklch()-Werte anzeigen"}));
     EXPECT_EQ(form::Items("a||b"), (std::vector<std::string_view>{"a", "", "b"}));
 }
 

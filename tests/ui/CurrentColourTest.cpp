@@ -138,8 +138,8 @@ TEST_F(CurrentColourTest, TypedHtmlCodes) {
     const Case cases[] = {
         {"ff8800", {255, 136, 0}, "#FF8800", true},
         {"#ff8800", {255, 136, 0}, "#FF8800", true},
-        {"#12ab", {0, 0, 0}, "#12ab", false},   // four digits: nothing happens
-        {"12345g", {0, 0, 0}, "12345g", true},  // six characters are selected all the same
+        {"#12ab", {0, 0, 0}, "#12ab", false},    // four digits: nothing happens
+        {"12345g", {0, 0, 0}, "12345g", false},  // six characters, but no code: not selected
         // A complete code is selected, so the next key starts a new one.
         {"#ABCDEF1", {0xAB, 0xCD, 0xEF}, "1", false},
         {"#AB#CDEF", {0, 0, 0}, "#AB#CDEF", false, true},  // two '#': the colour stays

@@ -52,7 +52,8 @@ TEST_F(DragDropTest, DropRulesByTargetAndSource) {
     const std::set<QString> cascade = {
         "AnzeigeFarbe",     "AnzeigeHell",      "AnzeigeRGBRot",    "AnzeigeRGBGruen",
         "AnzeigeRGBBlau",   "ScrollBarRot",     "ScrollBarGruen",   "ScrollBarBlau",
-        "AnzeigeHTMLVoll",  "AnzeigeRGBVoll",   "AnzeigeTColor",    "AnzeigeFarbePal1",
+        "AnzeigeHTMLVoll",  "AnzeigeRGBVoll",   "AnzeigeTColor",    "AnzeigeCSSRgb",
+        "AnzeigeCSSHsl",    "AnzeigeCSSHwb",    "AnzeigeCSSOklch",  "AnzeigeFarbePal1",
         "AnzeigeFarbePal2", "AnzeigeFarbePal3", "AnzeigeFarbePal4", "AnzeigeFarbePal5",
         "AnzeigeFarbePal6", "FarbePal1",        "FarbePal2",        "FarbePal3",
         "FarbePal4",        "FarbePal5",        "FarbePal6"};
@@ -204,16 +205,20 @@ TEST_F(DragDropTest, DragEventsAcceptSwatchesOnTargetsOnly) {
         return accepted;
     };
     auto swatch = [&] { return SwatchMimeData(kColour, "Shape30", form->systemColors()); };
-    auto plainText = [] {
+    auto plainText = [](const char* text) {
         auto* data = new QMimeData;
-        data->setText("#FF0000");
+        data->setText(text);
         return data;
     };
     EXPECT_TRUE(send(get("AnzeigeFarbe"), swatch(), QEvent::DragEnter));
     EXPECT_TRUE(send(get("FarbeGradient"), swatch(), QEvent::DragEnter));
     EXPECT_FALSE(send(get("Shape5"), swatch(), QEvent::DragEnter));
-    EXPECT_FALSE(send(get("AnzeigeFarbe"), plainText(), QEvent::DragEnter));
-    EXPECT_FALSE(send(get("FarbeGradient"), plainText(), QEvent::DragEnter));
+    // Text from another program: taken where a swatch would be when it names a colour.
+    EXPECT_TRUE(send(get("AnzeigeFarbe"), plainText("#FF0000"), QEvent::DragEnter));
+    EXPECT_TRUE(send(get("FarbeGradient"), plainText("#FF0000"), QEvent::DragEnter));
+    EXPECT_FALSE(send(get("Shape5"), plainText("#FF0000"), QEvent::DragEnter));
+    EXPECT_FALSE(send(get("AnzeigeFarbe"), plainText("kein Farbwert"), QEvent::DragEnter));
+    EXPECT_FALSE(send(get("FarbeGradient"), plainText("kein Farbwert"), QEvent::DragEnter));
 
     // As in a real drag, the drop follows the target's accepted enter.
     EXPECT_TRUE(send(get("AnzeigeFarbe"), swatch(), QEvent::DragEnter));

@@ -222,7 +222,7 @@ struct PasteCase {
 class KeyboardPasteTest : public SwatchKeyboardTest,
                           public testing::WithParamInterface<PasteCase> {};
 
-TEST_P(KeyboardPasteTest, OnlyAnHtmlCodeOnASwatchThatTakesDrops) {
+TEST_P(KeyboardPasteTest, OnlyAColourOnASwatchThatTakesDrops) {
     const PasteCase& row = GetParam();
     const std::map<QString, QString> before = Snapshot(*form);
     Paste(row.target, QString::fromUtf8(row.clipboard));
@@ -242,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"MixResultRefuses", "Shape5", "#336699", false},
                     PasteCase{"GradientStepRefuses", "Shape13", "#336699", false},
                     PasteCase{"ContrastColourChangesNothing", "AnzeigeFarbePal2", "#336699", false},
-                    PasteCase{"ShortCode", "CFarbe5", "#336", false},
+                    PasteCase{"CSSShortCode", "CFarbe5", "#369", true},
+                    PasteCase{"CSSRgbFromAStylesheet", "Shape3", " rgb(51 102 153); ", true},
+                    PasteCase{"CSSUnfinished", "CFarbe5", "rgb(51 102", false},
                     PasteCase{"Words", "CFarbe5", "blau", false},
                     PasteCase{"TwoHashes", "CFarbe5", "##336699", false},
                     PasteCase{"HashInside", "CFarbe5", "336#699", false},

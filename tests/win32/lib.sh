@@ -67,3 +67,11 @@ expect_pixel() {  # X Y COLOUR WHAT
     pixel=$(wait_pixel "$1" "$2" "$3")
     [ "$pixel" = "$3" ] || fail "$4 is $pixel, expected $3"
 }
+
+# Builds the XDND drop source of the Linux end-to-end tests (tests/e2e/xdnd_drop.cpp) for the
+# X display wine runs on, and sets XDND_DROP to it.
+build_xdnd_drop() {
+    XDND_DROP="$E2E_TMP/xdnd_drop"
+    g++ -std=c++20 -O1 -o "$XDND_DROP" "$(dirname "${BASH_SOURCE[0]}")/../e2e/xdnd_drop.cpp" \
+        -lxcb || fail "the XDND drop source does not build"
+}
