@@ -6,11 +6,16 @@
 #include "app/Convert.h"
 #include "app/PaletteCommand.h"
 #include "core/Version.h"
-#include "platform/DisplayProbe.h"
 
 namespace app {
 
 namespace {
+
+#ifdef _WIN32
+constexpr bool kTakesQtOptions = false;
+#else
+constexpr bool kTakesQtOptions = true;
+#endif
 
 // Qt's own options (QGuiApplication, QApplication, the X11 plugin), with one dash or two.
 constexpr std::string_view kQtOptionsWithValue[] = {"platform",
@@ -152,6 +157,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.paletteFile = value;
             continue;
         }
+        if (!kTakesQtOptions)
+            return Error("unbekannte Option " + Quoted(argument));
         std::string_view word(argument);
         word.remove_prefix(word.substr(0, 2) == "--" ? 2 : 1);
         if (OneOf(word, kQtFlags) || StartsWithOneOf(word, kQtOptionsWithAttachedValue))
@@ -198,6 +205,10 @@ std::string HelpText() {
            "                  (.gpl, .ase, .css, .tokens.json). DATEI „-“ ist die\n"
            "                  Standardausgabe oder -eingabe und braucht „--format“.\n"
            "\n"
+#ifdef _WIN32
+           "Die Farbpaletten stehen in tintalo.ini neben dem Programm, wenn dieser Ordner\n"
+           "beschreibbar ist, sonst in %APPDATA%\\Tintalo\\tintalo.ini.\n"
+#else
            "Dazu gelten die Optionen von Qt, etwa -platform xcb, -display :1, -style fusion\n"
            "und -reverse.\n"
            "\n"
@@ -208,14 +219,14 @@ std::string HelpText() {
            "in ~/.config/tintalo/tintalo.ini) und laden, solange es diese Datei nicht gibt,\n"
            "die tintalo.ini neben dem Programm.\n"
            "\n"
+#endif
            "Beendigungsstatus: 0 bei Erfolg, 1 ohne erreichbare Anzeige, wenn ein Text bei\n"
            "--convert kein Farbwert ist oder eine Palettendatei sich nicht lesen oder\n"
            "schreiben lässt, 2 bei falschen Optionen. Mehr in „man tintalo“.\n";
 }
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const CommandLine line = ParseCommandLine(arguments);
+std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments,
+                                     const CommandLine& line) {
     switch (line.action) {
         case CommandLine::Action::Convert:
             return RunConvertCommand(arguments, stdin, stdout, stderr);
@@ -235,15 +246,6 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
             return ImportPalettes(line.paletteFile, line.paletteFormat, palette::SettingsPath());
         case CommandLine::Action::Run:
             break;
-    }
-    const std::string unreachable =
-        platform::UnreachableDisplays({line.platformArgument, line.displayArgument});
-    if (!unreachable.empty()) {
-        std::fprintf(stderr,
-                     "tintalo: keine grafische Anzeige erreichbar (%s); Tintalo braucht eine "
-                     "X11- oder Wayland-Sitzung.\n",
-                     unreachable.c_str());
-        return 1;
     }
     return std::nullopt;
 }

@@ -1,7 +1,5 @@
 // The program's command line, read before Qt starts: --help, --version and --convert need no
-// display,
-// a wrong option is reported in German, Qt's own options are left to Qt, and a display
-// that cannot be reached is reported in one German line instead of Qt's abort.
+// display, a wrong option is reported in German, and Qt's own options are left to Qt.
 #pragma once
 
 #include <optional>
@@ -30,10 +28,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string HelpText();
 
-// Runs the command line: prints help, version or error and gives the exit status (0, 2),
-// or 1 when no display can be reached; runs a conversion, an export or an import of the
-// palettes and gives its status (1 when a palette file cannot be read or written); empty
-// when the window is to open.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+// Prints help, version or error and gives the exit status (0, 2); runs a conversion, an
+// export or an import of the palettes and gives its status (1 when a palette file cannot be
+// read or written); empty when the window is to open. `arguments` are those `line` was read
+// from.
+std::optional<int> HandleCommandLine(const std::vector<std::string>& arguments,
+                                     const CommandLine& line);
 
 }  // namespace app

@@ -1,5 +1,4 @@
 // Program entry: the application object, the one window, the event loop.
-#include <malloc.h>
 #include <QApplication>
 #include <optional>
 
@@ -9,7 +8,6 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
-#include "platform/FontConfigAhead.h"
 #include "platform/QtMessages.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
@@ -18,17 +16,16 @@
 #include "ui/Farbe1.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = app::HandleCommandLine(argc, argv))
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::CommandLine line = app::ParseCommandLine(arguments);
+    if (const std::optional<int> status = app::HandleCommandLine(arguments, line))
         return *status;
     platform::InstallGermanQtMessages();
     platform::AvoidSessionBusAutolaunch();
-    if (!platform::PreparePlatform())
+    platform::QtPlatform qtPlatform(line.platformArgument, line.displayArgument);
+    if (!qtPlatform.canStart())
         return 1;
-    // One heap for every thread: the threads besides this one allocate little, and a heap of
-    // their own would cost each its own pages.
-    mallopt(M_ARENA_MAX, 1);
     platform::PixelsOverConnection pixels;
-    platform::FontConfigAhead fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(core::kVersion));
@@ -37,7 +34,7 @@ int main(int argc, char* argv[]) {
     SetUpAppearance(app);
     // Ends the program when the window closes, unless copied text still needs it.
     platform::ClipboardKeeper keeper(app);
-    fonts.wait();
+    qtPlatform.connected();
     pixels.connected();
     TForm1 form(palette::SettingsPath());
     form.show();

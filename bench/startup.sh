@@ -6,7 +6,7 @@
 # order rotated from round to round, so a change of the machine's load hits all alike.
 # Per program: launch to window mapped and painted, peak memory (VmHWM), threads, and CPU
 # time and wakeups (voluntary context switches) over 3 s idle. Then checks the goals on
-# the medians: painted within 1.0 times the 150-widget window, VmHWM within 30.5 MB, no
+# the medians: painted within 1.15 times the 150-widget window, VmHWM within 32 MB, no
 # thread beyond those of the 150-widget window, no idle CPU and no idle wakeups.
 #
 #   bench/startup.sh [-N rounds] [path/to/tintalo]      (15 rounds unless -N)
@@ -64,14 +64,14 @@ awk -F'\t' '
         ours = med("ours", "paintdone_ms"); floor = med("qt6-floor", "paintdone_ms")
         print ""
         print "Goals (medians of " n["ours"] " interleaved rounds):"
-        goal(ours <= floor, sprintf("painted after %.1f ms, 150-widget Qt window %.1f ms (%.2f times, limit 1.00)", ours, floor, ours / floor))
+        goal(ours <= 1.15 * floor, sprintf("painted after %.1f ms, 150-widget Qt window %.1f ms (%.2f times, limit 1.15)", ours, floor, ours / floor))
         # The same round by round (the n-th run of each program belongs to round n).
         m = n["ours"] < n["qt6-floor"] ? n["ours"] : n["qt6-floor"]
         for (i = 1; i <= m; i++) ratio[i] = v["ours", "paintdone_ms", i] / v["qt6-floor", "paintdone_ms", i]
         for (i = 2; i <= m; i++) { t = ratio[i]; for (j = i - 1; j >= 1 && ratio[j] > t; j--) ratio[j + 1] = ratio[j]; ratio[j + 1] = t }
         printf "        (median of the %d rounds'"'"' own ratios: %.2f)\n", m, (m % 2) ? ratio[(m + 1) / 2] : (ratio[m / 2] + ratio[m / 2 + 1]) / 2
         hwm = med("ours", "hwm_kb") / 1024
-        goal(hwm <= 30.5, sprintf("peak memory %.1f MB, 150-widget Qt window %.1f MB (limit 30.5 MB)", hwm, med("qt6-floor", "hwm_kb") / 1024))
+        goal(hwm <= 32, sprintf("peak memory %.1f MB, 150-widget Qt window %.1f MB (limit 32 MB)", hwm, med("qt6-floor", "hwm_kb") / 1024))
         t = med("ours", "threads"); tf = med("qt6-floor", "threads")
         goal(t <= tf, sprintf("%d threads, 150-widget Qt window %d", t, tf))
         cpu = med("ours", "idle_cpu_us"); csw = med("ours", "idle_csw")

@@ -10,6 +10,7 @@
 
 #include "core/CssColor.h"
 #include "core/WebSite.h"
+#include "form/ControlTable.h"
 #include "palette/Exchange.h"
 #include "palette/Pages.h"
 
@@ -22,36 +23,25 @@ std::uint8_t Low8(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-// The names of numbered controls, from the table's static store.
-std::string_view StripSwatch(std::size_t k) {  // k < 15
-    return Numbered<"Shape", 36>(7 + static_cast<int>(k));
-}
-std::string_view ContrastSwatch(std::size_t i) {  // i < 6
-    return Numbered<"AnzeigeFarbePal", 6>(1 + static_cast<int>(i));
-}
-std::string_view ContrastEdit(std::size_t i) {  // i < 6
-    return Numbered<"FarbePal", 6>(1 + static_cast<int>(i));
-}
-std::string_view PaletteSwatch(std::size_t n) {  // n < palette::kColorCount
-    return Numbered<"CFarbe", palette::kColorCount>(1 + static_cast<int>(n));
-}
+static_assert(std::size(kPaletteSwatches) == palette::kColorCount);
 
-constexpr std::array<std::string_view, 3> kChannelBars = {"ScrollBarRot", "ScrollBarGruen",
-                                                          "ScrollBarBlau"};
-constexpr std::array<std::string_view, 3> kChannelEdits = {"AnzeigeRGBRot", "AnzeigeRGBGruen",
-                                                           "AnzeigeRGBBlau"};
+constexpr std::array<std::string_view, 3> kChannelBars = {
+    "ScrollBarRot"_control, "ScrollBarGruen"_control, "ScrollBarBlau"_control};
+constexpr std::array<std::string_view, 3> kChannelEdits = {
+    "AnzeigeRGBRot"_control, "AnzeigeRGBGruen"_control, "AnzeigeRGBBlau"_control};
 
 bool IsEdit(Kind kind) {
     return kind == Kind::ChannelEdit || kind == Kind::Edit || kind == Kind::ReadOnlyEdit;
 }
 
-constexpr std::string_view kHTMLEdit = "AnzeigeHTMLVoll";
-constexpr std::string_view kPages = "Farbpaletten";
+constexpr std::string_view kHTMLEdit = "AnzeigeHTMLVoll"_control;
+constexpr std::string_view kPages = "Farbpaletten"_control;
 
 // The displays of the notations, in the order of ComboBox1's items.
 constexpr std::array<std::string_view, 7> kNotationDisplays = {
-    "AnzeigeHTMLVoll", "AnzeigeRGBVoll", "AnzeigeTColor",  "AnzeigeCSSRgb",
-    "AnzeigeCSSHsl",   "AnzeigeCSSHwb",  "AnzeigeCSSOklch"};
+    "AnzeigeHTMLVoll"_control, "AnzeigeRGBVoll"_control, "AnzeigeTColor"_control,
+    "AnzeigeCSSRgb"_control,   "AnzeigeCSSHsl"_control,  "AnzeigeCSSHwb"_control,
+    "AnzeigeCSSOklch"_control};
 constexpr std::array<core::css::Notation, 4> kCSSNotations = {
     core::css::Notation::kRgb, core::css::Notation::kHsl, core::css::Notation::kHwb,
     core::css::Notation::kOklch};
@@ -172,11 +162,11 @@ void Behaviour::Run(const std::function<void()>& handler) noexcept {
 void Behaviour::PositionChanged(std::string_view bar) {
     using Handler = void (Behaviour::*)();
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-        {"ScrollBarRot", &Behaviour::ScrollRot},
-        {"ScrollBarGruen", &Behaviour::ScrollGruen},
-        {"ScrollBarBlau", &Behaviour::ScrollBlau},
-        {"ScrollBarHell", &Behaviour::ScrollBarHellChange},
-        {"AuswahlMischung", &Behaviour::AuswahlMischungChange},
+        {"ScrollBarRot"_control, &Behaviour::ScrollRot},
+        {"ScrollBarGruen"_control, &Behaviour::ScrollGruen},
+        {"ScrollBarBlau"_control, &Behaviour::ScrollBlau},
+        {"ScrollBarHell"_control, &Behaviour::ScrollBarHellChange},
+        {"AuswahlMischung"_control, &Behaviour::AuswahlMischungChange},
     };
     for (const auto& [name, handler] : kHandlers) {
         if (name == bar)
@@ -203,13 +193,13 @@ void Behaviour::ChangeText(std::string_view edit, const std::string& text) {
 }
 
 TColor Behaviour::currentColor() const {
-    return surface_.Color("AnzeigeFarbe");
+    return surface_.Color("AnzeigeFarbe"_control);
 }
 
 void Behaviour::setColorFromOutside(TColor c) {
-    ChangePosition("ScrollBarRot", core::GetRValue(c));
-    ChangePosition("ScrollBarGruen", core::GetGValue(c));
-    ChangePosition("ScrollBarBlau", core::GetBValue(c));
+    ChangePosition("ScrollBarRot"_control, core::GetRValue(c));
+    ChangePosition("ScrollBarGruen"_control, core::GetGValue(c));
+    ChangePosition("ScrollBarBlau"_control, core::GetBValue(c));
 }
 
 int Behaviour::ChannelValue(std::string_view edit) {
@@ -223,36 +213,37 @@ int Behaviour::ChannelValue(std::string_view edit) {
 }
 
 TColor Behaviour::ChannelColor() {
-    const int r = ChannelValue("AnzeigeRGBRot");
-    const int g = ChannelValue("AnzeigeRGBGruen");
-    const int b = ChannelValue("AnzeigeRGBBlau");
+    const int r = ChannelValue("AnzeigeRGBRot"_control);
+    const int g = ChannelValue("AnzeigeRGBGruen"_control);
+    const int b = ChannelValue("AnzeigeRGBBlau"_control);
     return core::RGB(Low8(r), Low8(g), Low8(b));
 }
 
 void Behaviour::ScrollRot() {
-    Cascade("ScrollBarRot", "AnzeigeRGBRot");
+    Cascade("ScrollBarRot"_control, "AnzeigeRGBRot"_control);
 }
 void Behaviour::ScrollGruen() {
-    Cascade("ScrollBarGruen", "AnzeigeRGBGruen");
+    Cascade("ScrollBarGruen"_control, "AnzeigeRGBGruen"_control);
 }
 void Behaviour::ScrollBlau() {
-    Cascade("ScrollBarBlau", "AnzeigeRGBBlau");
+    Cascade("ScrollBarBlau"_control, "AnzeigeRGBBlau"_control);
 }
 
 void Behaviour::Cascade(std::string_view bar, std::string_view edit) {
     ChangeText(edit, std::to_string(surface_.Position(bar)));
-    const std::string html =
-        core::HTMLNotation(ChannelValue("AnzeigeRGBRot"), ChannelValue("AnzeigeRGBGruen"),
-                           ChannelValue("AnzeigeRGBBlau"));
-    ChangeText("AnzeigeHTMLVoll", html);
-    ChangeText("AnzeigeRGBVoll",
-               core::RGBNotation(surface_.Text("AnzeigeRGBRot"), surface_.Text("AnzeigeRGBGruen"),
-                                 surface_.Text("AnzeigeRGBBlau")));
+    const std::string html = core::HTMLNotation(ChannelValue("AnzeigeRGBRot"_control),
+                                                ChannelValue("AnzeigeRGBGruen"_control),
+                                                ChannelValue("AnzeigeRGBBlau"_control));
+    ChangeText("AnzeigeHTMLVoll"_control, html);
+    ChangeText("AnzeigeRGBVoll"_control,
+               core::RGBNotation(surface_.Text("AnzeigeRGBRot"_control),
+                                 surface_.Text("AnzeigeRGBGruen"_control),
+                                 surface_.Text("AnzeigeRGBBlau"_control)));
     const TColor c = ChannelColor();
-    surface_.SetColor("AnzeigeFarbe", c);
-    surface_.SetColor("AnzeigeHell", c);
+    surface_.SetColor("AnzeigeFarbe"_control, c);
+    surface_.SetColor("AnzeigeHell"_control, c);
     surface_.SetNoneColor(c);
-    ChangeText("AnzeigeTColor", core::ColorToString(c));
+    ChangeText("AnzeigeTColor"_control, core::ColorToString(c));
     for (std::size_t i = 0; i < kCSSNotations.size(); ++i)
         ChangeText(kNotationDisplays[kFirstCSSDisplay + i], core::css::Write(c, kCSSNotations[i]));
     KomplimentaerFarben(c);
@@ -262,9 +253,9 @@ void Behaviour::Cascade(std::string_view bar, std::string_view edit) {
 void Behaviour::KomplimentaerFarben(TColor c) {
     const std::array<TColor, 6> colors = core::KomplimentaerFarben(c, surface_.Sys());
     for (std::size_t i = 0; i < colors.size(); ++i)
-        surface_.SetColor(ContrastSwatch(i), colors[i]);
+        surface_.SetColor(kContrastSwatches[i], colors[i]);
     for (std::size_t i = 0; i < colors.size(); ++i)
-        ChangeText(ContrastEdit(i), core::ColorToHTML(surface_.Color(ContrastSwatch(i))));
+        ChangeText(kContrastEdits[i], core::ColorToHTML(surface_.Color(kContrastSwatches[i])));
 }
 
 void Behaviour::RGBWertumwandlung() {
@@ -367,7 +358,7 @@ void Behaviour::OeffnenWindowsDialogClick() {
     TColor chosen = currentColor();
     if (const std::optional<TColor> confirmed = surface_.ChooseColor(chosen)) {
         chosen = *confirmed;
-        surface_.SetColor("AnzeigeFarbe", chosen);
+        surface_.SetColor("AnzeigeFarbe"_control, chosen);
     }
     // After a cancel this is the preset colour, so nothing changes.
     setColorFromOutside(core::ColorToRGB(chosen, surface_.Sys()));
@@ -383,13 +374,14 @@ void Behaviour::ColorBox1DropDown() {
 
 void Behaviour::ScrollBarHellChange() {
     surface_.SetColor(
-        "AnzeigeHell",
-        core::AdjustBrightness(ChannelColor(), surface_.Position("ScrollBarHell"), surface_.Sys()));
+        "AnzeigeHell"_control,
+        core::AdjustBrightness(ChannelColor(), surface_.Position("ScrollBarHell"_control),
+                               surface_.Sys()));
 }
 
 void Behaviour::AnzeigeHellMouseDown() {
-    const TColor preview = surface_.Color("AnzeigeHell");
-    ChangePosition("ScrollBarHell", 0);
+    const TColor preview = surface_.Color("AnzeigeHell"_control);
+    ChangePosition("ScrollBarHell"_control, 0);
     setColorFromOutside(preview);
 }
 
@@ -403,7 +395,7 @@ void Behaviour::ComboBox1Change() {
 }
 
 std::string_view Behaviour::VisibleNotation() const {
-    const int index = surface_.Index("ComboBox1");
+    const int index = surface_.Index("ComboBox1"_control);
     return index >= 0 && static_cast<std::size_t>(index) < kNotationDisplays.size()
                ? kNotationDisplays[static_cast<std::size_t>(index)]
                : kNotationDisplays[2];
@@ -454,7 +446,7 @@ bool Behaviour::PasteText(std::string_view target, std::string_view text) {
 
 std::string Behaviour::SwatchText(std::string_view swatch) const {
     const TColor shown = core::ColorToRGB(surface_.Color(swatch), surface_.Sys());
-    const int index = surface_.Index("ComboBox1");
+    const int index = surface_.Index("ComboBox1"_control);
     switch (index) {
         case 0:
             return core::ColorToHTML(shown);
@@ -486,36 +478,37 @@ void Behaviour::DropColor(std::string_view target, TColor colour) {
     const TColor shown = core::ColorToRGB(colour, surface_.Sys());
     const std::string code = core::ColorToHTML(shown);
     if (to->kind == Kind::Shape) {
-        const bool current = target == "AnzeigeFarbe";
+        const bool current = target == "AnzeigeFarbe"_control;
         surface_.SetColor(target, current ? shown : colour);
         if (current)
             setColorFromOutside(shown);
-        if (target == "Shape6" || target == "Shape22")
+        if (target == "Shape6"_control || target == "Shape22"_control)
             Gradient();
-        if (target == "Shape3" || target == "Shape4")
+        if (target == "Shape3"_control || target == "Shape4"_control)
             MixColors();
-        if (target == "Shape23")
-            ChangeText("FarbeGradient", code);
+        if (target == "Shape23"_control)
+            ChangeText("FarbeGradient"_control, code);
     } else if (IsEdit(to->kind)) {
         ChangeText(target, code);
-        surface_.SetColor("Shape23", colour);
+        surface_.SetColor("Shape23"_control, colour);
     }
 }
 
 void Behaviour::MixColors() {
     const core::SystemColors& sys = surface_.Sys();
-    surface_.SetColor("Shape5", core::MixColors(core::ColorToRGB(surface_.Color("Shape4"), sys),
-                                                core::ColorToRGB(surface_.Color("Shape3"), sys),
-                                                surface_.Position("AuswahlMischung") & 0xFF));
+    surface_.SetColor("Shape5"_control,
+                      core::MixColors(core::ColorToRGB(surface_.Color("Shape4"_control), sys),
+                                      core::ColorToRGB(surface_.Color("Shape3"_control), sys),
+                                      surface_.Position("AuswahlMischung"_control) & 0xFF));
 }
 
 void Behaviour::Gradient() {
     const core::SystemColors& sys = surface_.Sys();
     const std::array<TColor, 15> steps =
-        core::Gradient(core::ColorToRGB(surface_.Color("Shape6"), sys),
-                       core::ColorToRGB(surface_.Color("Shape22"), sys));
+        core::Gradient(core::ColorToRGB(surface_.Color("Shape6"_control), sys),
+                       core::ColorToRGB(surface_.Color("Shape22"_control), sys));
     for (std::size_t k = 0; k < steps.size(); ++k)
-        surface_.SetColor(StripSwatch(k), steps[k]);
+        surface_.SetColor(kStripSwatches[k], steps[k]);
 }
 
 void Behaviour::AuswahlMischungChange() {
@@ -523,24 +516,24 @@ void Behaviour::AuswahlMischungChange() {
 }
 
 void Behaviour::PalAuswahlChange() {
-    const int index = surface_.Index("PalAuswahl");
-    if (index >= 0 && index < surface_.Count("Farbpaletten"))
-        surface_.SetIndex("Farbpaletten", index);
+    const int index = surface_.Index("PalAuswahl"_control);
+    if (index >= 0 && index < surface_.Count("Farbpaletten"_control))
+        surface_.SetIndex("Farbpaletten"_control, index);
 }
 
 void Behaviour::CFarbenLaden() {
     const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (std::size_t n = 0; n < colors.size(); ++n)
-        surface_.SetColor(PaletteSwatch(n), colors[n]);
+        surface_.SetColor(kPaletteSwatches[n], colors[n]);
     // The CSS notations of the colour at start, which the table cannot hold.
     for (std::size_t i = 0; i < kCSSNotations.size(); ++i) {
         ChangeText(kNotationDisplays[kFirstCSSDisplay + i],
                    core::css::Write(currentColor(), kCSSNotations[i]));
     }
     KomplimentaerFarben(currentColor());
-    surface_.SetColor("Shape6", core::clBlack);
+    surface_.SetColor("Shape6"_control, core::clBlack);
     Gradient();
-    surface_.SetColor("Shape3", core::clBlack);
+    surface_.SetColor("Shape3"_control, core::clBlack);
     MixColors();
 }
 
@@ -578,7 +571,7 @@ std::vector<MenuItem> Behaviour::ContextMenu(std::string_view control) const {
             items.push_back({"Farbe einfügen", Command::PasteColor});
     }
     // The pages, their swatches and the list that chooses the page shown.
-    if (TakesFiles(control) || control == "PalAuswahl") {
+    if (TakesFiles(control) || control == "PalAuswahl"_control) {
         if (!items.empty())
             items.push_back({});
         items.push_back({"Palette importieren…", Command::ImportPalette});
@@ -666,7 +659,7 @@ void Behaviour::ImportPalette(const std::string& path, int filter) {
         exchange::Place(read.swatches, std::max(0, surface_.Index(kPages)), colors);
     for (std::size_t n = 0; n < colors.size(); ++n) {
         if (colors[n] != before[n])
-            surface_.SetColor(PaletteSwatch(n), colors[n]);
+            surface_.SetColor(kPaletteSwatches[n], colors[n]);
     }
     surface_.ShowMessage(exchange::PlacedMessage(placed, read.converted));
 }
@@ -715,7 +708,7 @@ void Behaviour::ExportPalettes(bool all) {
 palette::Colors Behaviour::PaletteColors() const {
     palette::Colors colors{};
     for (std::size_t n = 0; n < colors.size(); ++n)
-        colors[n] = surface_.Color(PaletteSwatch(n));
+        colors[n] = surface_.Color(kPaletteSwatches[n]);
     return colors;
 }
 

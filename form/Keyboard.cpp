@@ -165,7 +165,7 @@ std::string HintOf(const ControlRow& row, core::TColor colour, core::TColor curr
                    const core::SystemColors& sys) {
     if (MeasuresContrast(row))
         return core::ContrastHint(core::ColorToRGB(colour, sys), core::ColorToRGB(current, sys));
-    return std::string(row.hint.view());
+    return std::string(row.hint);
 }
 
 }  // namespace form

@@ -6,13 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/Color.h"
-#include "form/StaticText.h"
 
 namespace form {
 
@@ -31,8 +29,8 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    int right() const { return left + width; }   // one past the last column
-    int bottom() const { return top + height; }  // one past the last row
+    constexpr int right() const { return left + width; }   // one past the last column
+    constexpr int bottom() const { return top + height; }  // one past the last row
     bool contains(Point p) const {
         return p.x >= left && p.x < right() && p.y >= top && p.y < bottom();
     }
@@ -88,38 +86,13 @@ enum class Pen : std::uint8_t { Solid, InsideFrame, None };
 enum class Cursor : std::uint8_t { Arrow, Hand, Cross };
 enum class Picture : std::uint8_t { Copy, CopyAndClose, ColorDialog, Save };
 
-// A text of the control table (UTF-8): its place in the table's one block of text. The rows
-// hold no pointers, so the table lies in the program's read-only data as it is, with nothing
-// for the loader to relocate at start.
-class TableText {
-public:
-    constexpr TableText() = default;
-    constexpr TableText(std::uint16_t at, std::uint16_t size) : at_(at), size_(size) {}
-
-    std::string_view view() const;
-    operator std::string_view() const { return view(); }
-    constexpr bool empty() const { return size_ == 0; }
-    constexpr std::size_t at() const { return at_; }
-    constexpr std::size_t size() const { return size_; }
-
-    friend bool operator==(TableText a, std::string_view b) { return a.view() == b; }
-    friend auto operator<=>(TableText a, std::string_view b) { return a.view() <=> b; }
-
-private:
-    std::uint16_t at_ = 0;
-    std::uint16_t size_ = 0;
-};
-std::ostream& operator<<(std::ostream& out, TableText text);
-
-// A row of the table; Text is TableText in the finished table and std::string_view while it
-// is put together at compile time.
-template <class Text>
-struct BasicControlRow {
-    Text name = {};
+// A row of the table (form/ControlTable.h).
+struct ControlRow {
+    std::string_view name = {};
     Kind kind = Kind::Label;
     Rect geometry = {};  // in the parent's client pixels; unused for pages
-    Text hint = {};
-    Text text = {};
+    std::string_view hint = {};
+    std::string_view text = {};
     core::TColor color = core::clDefault;
     Pen pen = Pen::Solid;
     Drag drag = Drag::None;
@@ -129,14 +102,13 @@ struct BasicControlRow {
     int largeStep = 1;
     Cursor cursor = Cursor::Arrow;
     Picture picture = Picture::Copy;
-    Text parent = {};     // empty: the window
-    Text spoken = {};     // the accessible name, where the hint (or title text) is not one
-    Text group = {};      // the keyboard focus group of a swatch
-    bool visible = true;  // shown at start
+    std::string_view parent = {};  // empty: the window
+    std::string_view spoken = {};  // the accessible name, where the hint (or title text) is not one
+    std::string_view group = {};   // the keyboard focus group of a swatch
+    bool visible = true;           // shown at start
 };
-using ControlRow = BasicControlRow<TableText>;
 
-// The rows of the main window: a table in static storage, built at compile time.
+// The rows of the main window (form/ControlTable.h).
 std::span<const ControlRow> MainWindowLayout();
 
 // The row named `name` in `rows`; null if there is none.

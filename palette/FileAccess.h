@@ -67,19 +67,6 @@ std::string DisplayName(const std::filesystem::path& path);
 // Whether this process may create files in dir.
 bool MayWriteInto(const std::filesystem::path& dir);
 
-// dir / name, for a relative name. On Linux the text is joined here, so no std::filesystem code
-// runs for it at start.
-std::filesystem::path Join(const std::filesystem::path& dir, std::string_view name);
-
-// Whether anything is at path (a link counts, even one that leads nowhere).
-bool Exists(const std::filesystem::path& path);
-
-// Whether path leads to a regular file (links followed).
-bool IsRegularFile(const std::filesystem::path& path);
-
-// Whether both paths lead to the same existing file or folder.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
-
 // The folder of the settings file in the user's configuration folder.
 #ifdef _WIN32
 inline constexpr std::string_view kUserFolderName = "Tintalo";

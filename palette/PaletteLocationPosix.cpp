@@ -1,11 +1,9 @@
 // The running program's folder and the user's configuration folder on Linux.
-#include <limits.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 #include "palette/FileAccess.h"
 #include "palette/Palette.h"
@@ -14,34 +12,8 @@ namespace fs = std::filesystem;
 
 namespace palette {
 
-// These run at every start; the plain system calls keep std::filesystem's code out of it.
 bool detail::MayWriteInto(const fs::path& dir) {
     return ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
-
-fs::path detail::Join(const fs::path& dir, std::string_view name) {
-    std::string joined = dir.native();
-    if (!joined.empty() && joined.back() != '/')
-        joined += '/';
-    joined += name;
-    return fs::path(std::move(joined));
-}
-
-bool detail::Exists(const fs::path& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-bool detail::IsRegularFile(const fs::path& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool detail::SameFile(const fs::path& a, const fs::path& b) {
-    struct stat sa;
-    struct stat sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
 }
 
 fs::path ConfigHome() {
@@ -55,19 +27,14 @@ fs::path ConfigHome() {
     }
     if (home == nullptr || *home == '\0')
         return {};
-    return detail::Join(home, ".config");
+    return fs::path(home) / ".config";
 }
 
 SettingsFiles SettingsPath() {
-    // The folder is cut from the link's text here: the kernel gives an absolute path.
-    char exe[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe);
-    std::string dir;
-    if (length > 0 && static_cast<size_t>(length) < sizeof exe && exe[0] == '/') {
-        dir.assign(exe, static_cast<size_t>(length));
-        dir.resize(std::max<size_t>(dir.rfind('/'), 1));
-    }
-    return SettingsFilesFor(fs::path(std::move(dir)), ConfigHome(), TINTALO_INSTALL_BINDIR);
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path dir = exe.is_absolute() ? exe.parent_path() : fs::path();
+    return SettingsFilesFor(dir, ConfigHome(), TINTALO_INSTALL_BINDIR);
 }
 
 }  // namespace palette

@@ -28,25 +28,6 @@ bool detail::MayWriteInto(const fs::path& dir) {
     return true;
 }
 
-fs::path detail::Join(const fs::path& dir, std::string_view name) {
-    return dir / name;
-}
-
-bool detail::Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-bool detail::IsRegularFile(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
-}
-
-bool detail::SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
-}
-
 fs::path ConfigHome() {
     wchar_t* folder = nullptr;
     fs::path home;

@@ -1,13 +1,13 @@
 #include "platform/AppIcon.h"
 
-#include "platform/DrawnAhead.h"
-
 #include <QIconEngine>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
+
+#include "platform/Picture.h"
 
 namespace platform {
 namespace {
@@ -90,8 +90,8 @@ public:
         }
         QPixmap pixmap;
         if (size.width() == size.height()) {
-            pixmap = QPixmap::fromImage(
-                LoadDrawnAhead(QStringLiteral("AppIcon%1").arg(size.width())).image);
+            pixmap =
+                QPixmap::fromImage(BuiltInPicture(QStringLiteral("AppIcon%1").arg(size.width())));
         }
         if (pixmap.size() != size) {
             pixmap = QPixmap(size);

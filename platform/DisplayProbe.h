@@ -1,23 +1,17 @@
-// Whether the platform plugins Qt will try can reach their display, asked before Qt is
-// started (Qt itself aborts when none can). No Qt here: this runs before QApplication.
+// Whether a display answers, asked before Qt is started (Qt itself aborts when none of the
+// plugins it is given can connect). No Qt here.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace platform {
 
-struct DisplayChoice {
-    std::string platformArgument;  // value of -platform, empty when not given
-    std::string displayArgument;   // value of -display (X11), empty when not given
-};
+// Whether the X server of display (as in DISPLAY, e.g. ":1") accepts a connection.
+bool XDisplayAnswers(const std::string& display);
 
-// The platform plugins Qt tries, in order: -platform, else QT_QPA_PLATFORM, else by the
-// session type (XDG_SESSION_TYPE), else X11; each without its ":options".
-std::vector<std::string> PlatformCandidates(const DisplayChoice& choice);
-
-// Empty when one of the candidates reaches its display or needs none; otherwise what was
-// tried, in German, e.g. "X11-Anzeige „:99“" or "DISPLAY ist leer".
-std::string UnreachableDisplays(const DisplayChoice& choice);
+// Whether a Wayland compositor accepts a connection where libwayland-client looks for it:
+// a socket handed over in WAYLAND_SOCKET, else WAYLAND_DISPLAY (default "wayland-0"),
+// relative to XDG_RUNTIME_DIR unless it is a path.
+bool WaylandDisplayAnswers();
 
 }  // namespace platform

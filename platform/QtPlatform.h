@@ -1,35 +1,60 @@
-// Which of Qt's platform plugins the program starts on, decided before the application object
-// exists: natively on Wayland where Qt's Wayland plugin is installed (package qt6-wayland),
-// else through the X server, with a German note instead of Qt's English abort.
+// Which of Qt's platform plugins the program starts on, decided once before the application
+// object exists: the plugins Qt is given, in order, are the plugins whose displays are asked
+// here. On Wayland natively where Qt's Wayland plugin is installed (package qt6-wayland), else
+// through the X server; a German line instead of Qt's English abort when nothing answers.
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
 struct PlatformEnvironment {
-    QByteArray qpaPlatform;       // QT_QPA_PLATFORM: a list of plugins separated by ';'
-    bool waylandDisplay = false;  // a Wayland compositor is there (WAYLAND_DISPLAY)
-    bool x11Display = false;      // an X server is there (DISPLAY), XWayland included
-    bool waylandPlugin = false;   // Qt's Wayland plugin is installed
+    std::string platformArgument;   // -platform: Qt takes it over QT_QPA_PLATFORM
+    std::string qpaPlatform;        // QT_QPA_PLATFORM: plugins separated by ';'
+    std::string waylandDisplay;     // WAYLAND_DISPLAY
+    bool waylandSocket = false;     // WAYLAND_SOCKET: a compositor handed over a connection
+    std::string runtimeDir;         // XDG_RUNTIME_DIR, where the compositor's socket is
+    std::string xDisplay;           // -display, else DISPLAY
+    bool xDisplayArgument = false;  // xDisplay came from -display
+    bool waylandPlugin = false;     // Qt's Wayland plugin is installed
 };
+
+// The plugins asked for, in order: -platform, else QT_QPA_PLATFORM, else Wayland first where a
+// compositor is named, then X11. Entries as written, options included ("wayland:option").
+std::vector<std::string> RequestedPlugins(const PlatformEnvironment& environment);
 
 struct PlatformChoice {
-    QByteArray qpaPlatform;  // the new value of QT_QPA_PLATFORM; empty: leave it as it is
-    QString message;         // for standard error; empty: nothing to say
-    bool canStart = true;
+    std::string qpaPlatform;  // QT_QPA_PLATFORM for Qt; empty: -platform decides
+    std::string plugin;       // the plugin that will run, empty when none can
+    std::string message;      // for standard error; empty: nothing to say
 };
 
-PlatformChoice ChoosePlatform(const PlatformEnvironment& environment);
+// Whether the display of a plugin ("xcb" or "wayland") answers.
+using DisplayAnswers = std::function<bool(const std::string& plugin)>;
 
-// Whether ChoosePlatform's choice can depend on the Wayland plugin being installed. Looking for
-// it lists the plugin folders, which a start on X11 is spared.
-bool ChoiceNeedsWaylandPlugin(const QByteArray& qpaPlatform, bool waylandDisplay);
+// The requested plugins without a Wayland plugin that is not installed, and the first of them
+// whose display answers (a plugin other than X11 and Wayland is left for Qt to try).
+PlatformChoice ChoosePlatform(const PlatformEnvironment& environment,
+                              const DisplayAnswers& answers);
 
-// Reads the environment, applies ChoosePlatform's choice and prints its message. False when the
-// program cannot start.
-bool PreparePlatform();
+// The choice for this process's arguments and environment, made when constructed: its message
+// is printed and QT_QPA_PLATFORM set for the application object; connected() puts the user's
+// value back once that has connected, so programs started from the window inherit it.
+class QtPlatform {
+public:
+    QtPlatform(const std::string& platformArgument, const std::string& displayArgument);
+    bool canStart() const { return canStart_; }
+    void connected();
+
+private:
+    bool canStart_ = false;
+    bool changed_ = false;
+    bool userSet_ = false;
+    QByteArray user_;
+};
 
 // On X11 Qt sends the window's pixels through shared memory and then, before it paints again
 // where it sent them, waits for the X server: a round trip that wakes the program and Qt's

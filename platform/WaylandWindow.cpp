@@ -1,7 +1,7 @@
 #include "platform/WaylandWindow.h"
 
 #include <qpa/qplatformnativeinterface.h>
-#include <wayland-client-protocol.h>
+#include <wayland-client.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -9,8 +9,6 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
-
-#include "platform/WaylandClient.h"
 
 namespace platform {
 
@@ -31,9 +29,8 @@ const wl_message kExportedRequests[] = {{"destroy", "", noTypes}};
 const wl_message kExportedEvents[] = {{"handle", "s", noTypes}};
 const wl_interface kExportedV2 = {"zxdg_exported_v2", 1, 1, kExportedRequests, 1, kExportedEvents};
 const wl_interface kExportedV1 = {"zxdg_exported_v1", 1, 1, kExportedRequests, 1, kExportedEvents};
-// The second entry, the exported surface, is the library's wl_surface once it is found.
-const wl_interface* exportV2Types[] = {&kExportedV2, nullptr};
-const wl_interface* exportV1Types[] = {&kExportedV1, nullptr};
+const wl_interface* exportV2Types[] = {&kExportedV2, &wl_surface_interface};
+const wl_interface* exportV1Types[] = {&kExportedV1, &wl_surface_interface};
 const wl_message kExporterV2Requests[] = {{"destroy", "", noTypes},
                                           {"export_toplevel", "no", exportV2Types}};
 const wl_message kExporterV1Requests[] = {{"destroy", "", noTypes},
@@ -70,36 +67,34 @@ void* NativeResource(const char* name, QWindow* window) {
 // waiting for the compositor's answer dispatches nothing of Qt's.
 class Export : public QObject {
 public:
-    Export(QWindow* window, const WaylandClient& wl, wl_display* display, wl_proxy* surface)
-        : QObject(window), wl_(wl), display_(display), queue_(wl.display_create_queue(display)) {
-        exportV2Types[1] = exportV1Types[1] = wl.surface_interface;
-        auto* wrapper = static_cast<wl_proxy*>(wl.proxy_create_wrapper(display));
-        wl.proxy_set_queue(wrapper, queue_);
-        registry_ = wl.proxy_marshal_flags(wrapper, WL_DISPLAY_GET_REGISTRY, wl.registry_interface,
-                                           wl.proxy_get_version(wrapper), 0, nullptr);
-        wl.proxy_wrapper_destroy(wrapper);
+    Export(QWindow* window, wl_display* display, wl_proxy* surface)
+        : QObject(window), display_(display), queue_(wl_display_create_queue(display)) {
+        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);
+        registry_ = reinterpret_cast<wl_proxy*>(wl_display_get_registry(wrapper));
+        wl_proxy_wrapper_destroy(wrapper);
         static const wl_registry_listener registryListener = {&Export::Global, &Export::Removed};
         AddListener(registry_, &registryListener);
-        if (wl.display_roundtrip_queue(display_, queue_) < 0)
+        if (wl_display_roundtrip_queue(display_, queue_) < 0)
             return;
         for (int i = 0; i < kVersionCount && !exported_; ++i) {
             if (!exporters_[i])
                 continue;
-            exported_ = wl.proxy_marshal_flags(exporters_[i], kExport, kForeignVersions[i].exported,
+            exported_ = wl_proxy_marshal_flags(exporters_[i], kExport, kForeignVersions[i].exported,
                                                1, 0, nullptr, surface);
             static const ExportedListener exportedListener = {&Export::Handle};
             AddListener(exported_, &exportedListener);
         }
         if (exported_)
-            wl.display_roundtrip_queue(display_, queue_);
+            wl_display_roundtrip_queue(display_, queue_);
     }
     ~Export() override {
         Destroy(exported_);
         for (wl_proxy* exporter : exporters_)
             Destroy(exporter);
-        wl_.proxy_destroy(registry_);
-        wl_.display_flush(display_);
-        wl_.event_queue_destroy(queue_);
+        wl_proxy_destroy(registry_);
+        wl_display_flush(display_);
+        wl_event_queue_destroy(queue_);
     }
     const QString& handle() const { return handle_; }
 
@@ -107,13 +102,13 @@ private:
     template <typename Listener>
     void AddListener(wl_proxy* proxy, const Listener* listener) {
         using Functions = void (**)(void);
-        wl_.proxy_add_listener(proxy, reinterpret_cast<Functions>(const_cast<Listener*>(listener)),
-                               this);
+        wl_proxy_add_listener(proxy, reinterpret_cast<Functions>(const_cast<Listener*>(listener)),
+                              this);
     }
     void Destroy(wl_proxy* proxy) {
         if (proxy)
-            wl_.proxy_marshal_flags(proxy, kDestroy, nullptr, wl_.proxy_get_version(proxy),
-                                    WL_MARSHAL_FLAG_DESTROY);
+            wl_proxy_marshal_flags(proxy, kDestroy, nullptr, wl_proxy_get_version(proxy),
+                                   WL_MARSHAL_FLAG_DESTROY);
     }
     static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface,
                        uint32_t) {
@@ -122,8 +117,8 @@ private:
             const wl_interface* exporter = kForeignVersions[i].exporter;
             if (!self->exporters_[i] && std::strcmp(interface, exporter->name) == 0) {
                 auto* proxy = reinterpret_cast<wl_proxy*>(registry);
-                self->exporters_[i] = self->wl_.proxy_marshal_flags(
-                    proxy, WL_REGISTRY_BIND, exporter, 1, 0, name, exporter->name, 1U, nullptr);
+                self->exporters_[i] = wl_proxy_marshal_flags(proxy, WL_REGISTRY_BIND, exporter, 1,
+                                                             0, name, exporter->name, 1U, nullptr);
             }
         }
     }
@@ -132,7 +127,6 @@ private:
         static_cast<Export*>(data)->handle_ = QString::fromUtf8(handle);
     }
 
-    const WaylandClient& wl_;
     wl_display* display_;
     wl_event_queue* queue_;
     wl_proxy* registry_ = nullptr;
@@ -144,12 +138,11 @@ private:
 QString WaylandHandle(QWindow* window) {
     auto* existing = window->findChild<Export*>(QString(), Qt::FindDirectChildrenOnly);
     if (!existing) {
-        const WaylandClient* wl = LoadedWaylandClient();
         auto* display = static_cast<wl_display*>(NativeResource("display", window));
         auto* surface = static_cast<wl_proxy*>(NativeResource("surface", window));
-        if (!wl || !display || !surface)
+        if (!display || !surface)
             return {};
-        existing = new Export(window, *wl, display, surface);
+        existing = new Export(window, display, surface);
     }
     return existing->handle();
 }
@@ -189,15 +182,14 @@ void KeepNormalState(QWindow* window) {
         }
         // Qt has just queued the request (or applied the compositor's); the undo goes out in
         // the same batch, before the compositor can answer the request.
-        const WaylandClient* wl = OnWayland() ? LoadedWaylandClient() : nullptr;
         auto* toplevel =
-            wl ? static_cast<wl_proxy*>(NativeResource("xdg_toplevel", window)) : nullptr;
+            OnWayland() ? static_cast<wl_proxy*>(NativeResource("xdg_toplevel", window)) : nullptr;
         if (toplevel) {
-            const uint32_t version = wl->proxy_get_version(toplevel);
+            const uint32_t version = wl_proxy_get_version(toplevel);
             if (states & Qt::WindowMaximized)
-                wl->proxy_marshal_flags(toplevel, kUnsetMaximized, nullptr, version, 0);
+                wl_proxy_marshal_flags(toplevel, kUnsetMaximized, nullptr, version, 0);
             if (states & Qt::WindowFullScreen)
-                wl->proxy_marshal_flags(toplevel, kUnsetFullScreen, nullptr, version, 0);
+                wl_proxy_marshal_flags(toplevel, kUnsetFullScreen, nullptr, version, 0);
         }
         // Qt's own idea of the state, later: the title bar is still handling its click.
         QTimer::singleShot(0, window, [window] {

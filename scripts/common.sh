@@ -1,13 +1,12 @@
 # Shared by start.sh and test.sh: install missing Debian packages, configure and build.
 # Sourced, not run.
 
-# Debian packages the program needs to build and run (lld: the optimised builds link with it, to
-# put the start-up code together; qt6-wayland: natively on a Wayland desktop; the Wayland
-# window's own needs are built from qt6-base-private-dev and the headers of libwayland-dev;
-# libfontconfig-dev: the font configuration is read ahead at start; nlohmann-json3-dev: headers
-# alone, the JSON of design-token files, for Linux and Windows alike).
-BUILD_PACKAGES=(cmake make g++ lld pkg-config qt6-base-dev qt6-translations-l10n
-    fonts-liberation2 libxcb1-dev libfontconfig-dev qt6-wayland qt6-base-private-dev
+# Debian packages the program needs to build and run (qt6-wayland: natively on a Wayland desktop;
+# the Wayland window's own needs are built from qt6-base-private-dev and the headers of
+# libwayland-dev; nlohmann-json3-dev: headers alone, the JSON of design-token files, for Linux
+# and Windows alike).
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
+    fonts-liberation2 libxcb1-dev qt6-wayland qt6-base-private-dev
     libwayland-dev nlohmann-json3-dev)
 # A virtual X display and a screenshot tool, for machines without a display.
 DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)

@@ -5,10 +5,7 @@
 #include <QAccessible>
 
 namespace form {
-template <class Text>
-struct BasicControlRow;
-class TableText;
-using ControlRow = BasicControlRow<TableText>;
+struct ControlRow;
 }  // namespace form
 
 namespace ui {

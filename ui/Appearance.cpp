@@ -41,8 +41,8 @@ void SetUpAppearance(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // The window font is the substitute itself: asked for by the substituted name, Qt would
-    // work out the substitute's whole list of fallback fonts at the first text, for each
-    // script (a twentieth of the start). The face is the same.
+    // work out the substitute's whole list of fallback fonts at the first text of each script.
+    // The face is the same.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);

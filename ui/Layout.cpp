@@ -237,7 +237,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent, const core::SystemC
             return image;
         }
         case Kind::Label: {
-            auto* label = new TLabel(QtText(row.text), parent);
+            auto* label = new QLabel(QtText(row.text), parent);
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);

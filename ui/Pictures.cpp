@@ -7,32 +7,9 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/Picture.h"
+
 namespace {
-
-// The font as far as it shapes the pixels, in whole numbers: QFont::key() would write its
-// point size as a decimal, which brings the library that formats decimals into the start.
-QString FontKey(const QFont& font) {
-    QString key = font.family();
-    for (const int value :
-         {font.pixelSize(), font.pointSize(), int(font.weight()), int(font.style()), font.stretch(),
-          int(font.capitalization()), int(font.styleStrategy()), int(font.hintingPreference()),
-          int(font.underline()), int(font.overline()), int(font.strikeOut()), int(font.kerning()),
-          qRound(font.letterSpacing() * 64), qRound(font.wordSpacing() * 64)}) {
-        key += QLatin1Char(',') + QString::number(value);
-    }
-    return key;
-}
-
-// What a picture's pixels depend on besides its drawing: the window background, the title
-// colours, the font and whether the control is enabled.
-QString LookKey(const QWidget& widget) {
-    QString key = FontKey(widget.font());
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Mid})
-        key += QLatin1Char(' ') + widget.palette().color(role).name(QColor::HexArgb);
-    if (!widget.isEnabled())
-        key += QStringLiteral(" disabled");
-    return key;
-}
 
 // Device pixels per logical pixel where the painter maps logical pixels onto whole device
 // pixels without turning or shifting them by a fraction; 0 otherwise.
@@ -45,62 +22,19 @@ qreal WholePixelRatio(const QPainter& painter) {
     return t.m11();
 }
 
-const QString kLookText = QStringLiteral("Look");
-
 }  // namespace
 
-bool AheadPicture::paint(QPainter& painter, const QWidget& control, const QString& state) {
-    shown_ = false;
-    if (drawing_ || dropped_)
-        return false;
-    const qreal ratio = WholePixelRatio(painter);
-    if (ratio != ratio_) {
-        ratio_ = ratio;
-        picture_ = {};
-        if ((ratio == 1 || ratio == 2) && !control.objectName().isEmpty()) {
-            picture_ = platform::LoadDrawnAhead(
-                QStringLiteral("%1@%2x").arg(control.objectName()).arg(int(ratio)));
-            picture_.image.setDevicePixelRatio(ratio);
-        }
-    }
-    const QImage& image = picture_.image;
-    if (image.isNull() || QSize(picture_.width, image.height()) != control.size() * ratio ||
-        picture_.look != LookKey(control) + state) {
-        return false;
-    }
-    painter.drawImage(QPointF(0, 0), image);
-    if (image.width() < picture_.width) {
-        // The rest repeats the last column, stretched from it pixel for pixel.
-        painter.drawImage(QRectF(image.width() / ratio, 0, (picture_.width - image.width()) / ratio,
-                                 image.height() / ratio),
-                          image, QRectF(image.width() - 1, 0, 1, image.height()));
-    }
-    shown_ = true;
-    return true;
-}
-
-QImage AheadPicture::drawn(QWidget& control, qreal ratio, const QString& state) {
-    // Drawn where the control stands in its window: gradients come out a little differently
-    // at other places.
-    const QPoint at = control.mapTo(control.window(), QPoint(0, 0));
-    QImage image(QSize(at.x() + control.width(), at.y() + control.height()) * ratio,
-                 QImage::Format_RGB32);
+QImage StoredPicture(const QString& name, qreal ratio) {
+    if (ratio != 1 && ratio != 2)
+        return {};
+    QImage image = platform::BuiltInPicture(QStringLiteral("%1@%2x").arg(name).arg(int(ratio)));
     image.setDevicePixelRatio(ratio);
-    image.fill(control.palette().color(QPalette::Window));
-    drawing_ = true;
-    control.render(&image, at, QRegion(), QWidget::DrawChildren);
-    drawing_ = false;
-    QImage picture = image.copy(QRect(at * ratio, control.size() * ratio));
-    picture.setDevicePixelRatio(ratio);
-    picture.setText(kLookText, LookKey(control) + state);
-    return picture;
+    return image;
 }
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setDrawing(Drawing drawing) {
-    if (drawing_)
-        ahead_.drop();
     drawing_ = std::move(drawing);
     update();
 }
@@ -109,17 +43,30 @@ void TImage::paintEvent(QPaintEvent*) {
     if (!drawing_)
         return;
     QPainter painter(this);
-    if (!ahead_.paint(painter, *this))
+    const qreal ratio = WholePixelRatio(painter);
+    if (ratio != ratio_) {
+        ratio_ = ratio;
+        picture_ = StoredPicture(objectName(), ratio);
+    }
+    if (!drawingItself_ && !picture_.isNull() && picture_.deviceIndependentSize() == QSizeF(size()))
+        painter.drawImage(QPointF(0, 0), picture_);
+    else
         drawing_(painter, *this);
 }
 
-void TLabel::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        if (ahead_.paint(painter, *this))
-            return;
-    }
-    QLabel::paintEvent(event);
+QImage TImage::drawn(qreal ratio) {
+    // Drawn where the control stands in its window: gradients come out a little differently
+    // at other places.
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    QImage image(QSize(at.x() + width(), at.y() + height()) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Window));
+    drawingItself_ = true;
+    render(&image, at, QRegion(), QWidget::DrawChildren);
+    drawingItself_ = false;
+    QImage picture = image.copy(QRect(at * ratio, size() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
@@ -214,7 +161,7 @@ QImage DrawnIcon(IconDrawing drawing, int side) {
 }
 
 // Draws an icon at whatever size is asked for; at 16 and 32 device pixels (screen scales 1
-// and 2) an enabled icon comes drawn ahead, which spares the stroking at start.
+// and 2) an enabled icon is its picture.
 class PaintedIconEngine : public QIconEngine {
 public:
     PaintedIconEngine(IconDrawing drawing, QString name)
@@ -227,11 +174,11 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (mode != QIcon::Disabled && size.width() == size.height() &&
             (size.width() == 16 || size.width() == 32)) {
-            const QImage ahead =
-                platform::LoadDrawnAhead(QStringLiteral("%1@%2x").arg(name_).arg(size.width() / 16))
-                    .image;
-            if (ahead.size() == size)
-                return QPixmap::fromImage(ahead);
+            QImage picture = StoredPicture(name_, size.width() / 16);
+            if (picture.size() == size) {
+                picture.setDevicePixelRatio(1);
+                return QPixmap::fromImage(picture);
+            }
         }
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
@@ -301,7 +248,7 @@ void DrawSave(QPainter& p) {
 
 struct IconRow {
     ButtonPicture picture;
-    const char* name;  // of its pictures drawn ahead
+    const char* name;  // of its pictures
     IconDrawing drawing;
 };
 

@@ -140,35 +140,10 @@ QString TColorBox::shownName() const {
     return QFontMetrics(entryFont_).elidedText(currentText(), Qt::ElideRight, nameRect().width());
 }
 
-QString TColorBox::pictureState(const QStyleOptionComboBox& option) const {
-    // The entry and its swatch, the style's state of the box (hovered, focused, open) and the
-    // colours the style draws the box with. Whether the window is active changes only those
-    // colours, if any: the start, before a window manager activates the window, and the
-    // pictures test, in an active window, then share the picture.
-    const uint flags = uint(option.state & ~QStyle::State_Active);
-    QString state =
-        QStringLiteral(" %1 %2 %3")
-            .arg(currentText(), swatchColor(currentIndex()).name(), QString::number(flags, 16));
-    for (const QPalette::ColorRole role :
-         {QPalette::Button, QPalette::ButtonText, QPalette::Base, QPalette::Text,
-          QPalette::Highlight, QPalette::Light, QPalette::Dark, QPalette::Shadow}) {
-        state += QLatin1Char(' ') + option.palette.color(role).name(QColor::HexArgb);
-    }
-    return state;
-}
-
-QImage TColorBox::drawn(qreal ratio) {
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    return ahead_.drawn(*this, ratio, pictureState(option));
-}
-
 void TColorBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    if (ahead_.paint(painter, *this, pictureState(option)))
-        return;
     option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);

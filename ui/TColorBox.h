@@ -5,7 +5,6 @@
 #include <QComboBox>
 
 #include "core/Color.h"
-#include "ui/Pictures.h"
 
 class QStyleOptionComboBox;
 
@@ -37,10 +36,6 @@ public:
     // that room (the list scrolls then) and moved sideways into the screen.
     static QRect PlaceList(const QRect& box, QSize list, const QRect& screen);
 
-    // The closed box drawing itself, as drawn ahead (AheadPicture).
-    QImage drawn(qreal ratio);
-    bool showsDrawnAhead() const { return ahead_.shown(); }
-
 signals:
     // Just before the list opens.
     void dropDown();
@@ -52,8 +47,6 @@ protected:
 
 private:
     QRect nameRect() const;
-    // What the closed box's pixels depend on besides what every picture drawn ahead does.
-    QString pictureState(const QStyleOptionComboBox& option) const;
 
     // The 10-pixel face of the names, in the box and in the list; kept, so that its font
     // engine is looked up once.
@@ -64,9 +57,6 @@ private:
     // memory.
     bool listReady_ = false;
 
-    // At start the box shows "Ohne" drawn ahead, which spares the style's drawing and the
-    // loading of the 10-pixel face.
-    AheadPicture ahead_;
     core::TColor noneColor_ = core::clBlack;
     int droppedWidth_ = 0;
     const core::SystemColors* sys_ = &core::DefaultSystemColors();

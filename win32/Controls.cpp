@@ -655,8 +655,7 @@ void Controls::Paint(HWND container, HDC dc) const {
             continue;
         const form::ControlRow& row = *c.row;
         RECT r = Place(row.geometry);
-        if ((row.kind == Kind::Title || row.kind == Kind::Label) &&
-            DrawPicture(dc, row.name, r, dpi_))
+        if (row.kind == Kind::Title && DrawPicture(dc, row.name, r, dpi_))
             continue;
         switch (row.kind) {
             case Kind::RaisedFrame:

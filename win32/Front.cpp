@@ -24,7 +24,7 @@ constexpr UINT_PTR kErrorTimer = 1;
 bool IsDisplayEdit(const form::ControlRow& row) {
     return row.name == "AnzeigeHTMLVoll" || row.name == "AnzeigeRGBVoll" ||
            row.name == "AnzeigeTColor" || row.name == "FarbeGradient" ||
-           row.name.view().starts_with("FarbePal") || row.name.view().starts_with("AnzeigeCSS");
+           row.name.starts_with("FarbePal") || row.name.starts_with("AnzeigeCSS");
 }
 
 bool MouseButtonHeld() {

@@ -1,4 +1,4 @@
-// The pictures of the window (the area titles, the arrow label, the web button) as the Qt
+// The pictures of the window (the area titles, the web button) as the Qt
 // program draws them for screen scales 1 and 2 (data/pictures), carried as bitmaps in the
 // exe. At 96 and 192 DPI they show pixel for pixel; at other DPIs the controls draw
 // themselves with GDI.

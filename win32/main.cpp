@@ -1,5 +1,9 @@
-// The program entry of tintalo.exe: a conversion on the command line, else the main window and
-// its message loop.
+// The program entry of tintalo.exe: a command of the command line (help, version, a conversion,
+// the palette files), else the main window and its message loop.
+
+// Before windows.h, whose colour macros would take the place of the core's functions.
+#include "app/CommandLine.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,10 +12,10 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/Convert.h"
 #include "core/Version.h"
 #include "win32/MainWindow.h"
 #include "win32/Text.h"
@@ -55,11 +59,15 @@ void AttachCallersConsole() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    if (const std::vector<std::string> arguments = Arguments(); app::IsConvertCommand(arguments)) {
-        AttachCallersConsole();
-        // Lines end in "\r\n" or "\n" on input alike; a Ctrl+Z in the text is no end.
-        _setmode(_fileno(stdin), _O_BINARY);
-        return app::RunConvertCommand(arguments, stdin, stdout, stderr);
+    if (const std::vector<std::string> arguments = Arguments(); !arguments.empty()) {
+        const app::CommandLine line = app::ParseCommandLine(arguments);
+        if (line.action != app::CommandLine::Action::Run) {
+            AttachCallersConsole();
+            // Lines end in "\r\n" or "\n" on input alike; a Ctrl+Z in the text is no end.
+            _setmode(_fileno(stdin), _O_BINARY);
+            if (const std::optional<int> status = app::HandleCommandLine(arguments, line))
+                return *status;
+        }
     }
 
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};

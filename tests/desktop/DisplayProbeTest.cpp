@@ -1,5 +1,4 @@
-// Whether the display that Qt will use can be reached, decided from the environment and the
-// arguments as Qt decides it, with a listening socket standing in for a Wayland compositor.
+// Whether a display answers, with a listening socket standing in for a Wayland compositor.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,16 +15,13 @@
 namespace platform {
 namespace {
 
-constexpr const char* kVariables[] = {
-    "DISPLAY",          "WAYLAND_DISPLAY",     "WAYLAND_SOCKET",      "QT_QPA_PLATFORM",
-    "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_RUNTIME_DIR"};
+constexpr const char* kVariables[] = {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"};
 
 struct ProbeCase {
     const char* name;
     std::map<std::string, std::string> environment;  // "@R" is the runtime folder
-    DisplayChoice arguments;
     const char* listening;  // a socket in the runtime folder with a listener, or null
-    const char* expected;   // what was tried, "" when a display is reached
+    bool answers;
 };
 
 class DisplayProbeTest : public testing::TestWithParam<ProbeCase> {
@@ -67,7 +63,7 @@ protected:
     int listener_ = -1;
 };
 
-TEST_P(DisplayProbeTest, TriesWhatQtTries) {
+TEST_P(DisplayProbeTest, FindsTheCompositorWhereTheClientLibraryLooks) {
     const ProbeCase& row = GetParam();
     setenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit().constData(), 1);
     for (const auto& [name, value] : row.environment) {
@@ -78,73 +74,26 @@ TEST_P(DisplayProbeTest, TriesWhatQtTries) {
     }
     if (row.listening)
         Listen(Runtime(std::string("@R/") + row.listening));
-    EXPECT_EQ(UnreachableDisplays(row.arguments), Runtime(row.expected));
+    EXPECT_EQ(WaylandDisplayAnswers(), row.answers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayProbeTest,
     testing::Values(
-        ProbeCase{"NoDisplay", {}, {}, nullptr, "DISPLAY ist leer"},
-        ProbeCase{"EmptyDisplay", {{"DISPLAY", ""}}, {}, nullptr, "DISPLAY ist leer"},
-        ProbeCase{
-            "NonsenseDisplay", {{"DISPLAY", "nonsense"}}, {}, nullptr, "X11-Anzeige „nonsense“"},
-        ProbeCase{"DisplayArgumentWins",
-                  {{"DISPLAY", "nonsense"}},
-                  {"", "unsinn"},
-                  nullptr,
-                  "X11-Anzeige „unsinn“"},
-        ProbeCase{"WaylandListening", {{"QT_QPA_PLATFORM", "wayland"}}, {}, "wayland-0", ""},
-        ProbeCase{"WaylandNamed",
-                  {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "w-7"}},
-                  {},
-                  "w-7",
-                  ""},
-        ProbeCase{"WaylandPath",
-                  {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "@R/elsewhere"}},
-                  {},
-                  "elsewhere",
-                  ""},
-        ProbeCase{"WaylandSocketHandedOver",
-                  {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "5"}},
-                  {},
-                  nullptr,
-                  ""},
-        ProbeCase{"WaylandNobodyListens",
-                  {{"QT_QPA_PLATFORM", "wayland"}},
-                  {},
-                  nullptr,
-                  "Wayland-Anzeige „@R/wayland-0“"},
-        ProbeCase{"WaylandWithoutRuntimeFolder",
-                  {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "<unset>"}},
-                  {},
-                  nullptr,
-                  "Wayland: XDG_RUNTIME_DIR ist leer"},
-        ProbeCase{"WaylandSessionFallsBackToX",
-                  {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", "nonsense"}},
-                  {},
-                  nullptr,
-                  "Wayland-Anzeige „@R/wayland-0“, X11-Anzeige „nonsense“"},
-        ProbeCase{"WaylandSessionReached", {{"XDG_SESSION_TYPE", "wayland"}}, {}, "wayland-0", ""},
-        ProbeCase{"GnomeWaylandSessionUsesX",
-                  {{"XDG_SESSION_TYPE", "wayland"},
-                   {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"},
-                   {"DISPLAY", "nonsense"}},
-                  {},
-                  "wayland-0",
-                  "X11-Anzeige „nonsense“"},
-        ProbeCase{"PlatformListInOrder",
-                  {{"QT_QPA_PLATFORM", "wayland:option;xcb"}, {"DISPLAY", "nonsense"}},
-                  {},
-                  nullptr,
-                  "Wayland-Anzeige „@R/wayland-0“, X11-Anzeige „nonsense“"},
-        ProbeCase{"PlatformArgumentWins",
-                  {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", "nonsense"}},
-                  {"xcb", ""},
-                  "wayland-0",
-                  "X11-Anzeige „nonsense“"},
-        ProbeCase{"OffscreenNeedsNoDisplay", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, nullptr, ""},
-        ProbeCase{"UnknownPlatformLeftToQt", {}, {"vnc:size=800x600", ""}, nullptr, ""}),
+        ProbeCase{"DefaultName", {}, "wayland-0", true},
+        ProbeCase{"Named", {{"WAYLAND_DISPLAY", "w-7"}}, "w-7", true},
+        ProbeCase{"OtherNameListening", {{"WAYLAND_DISPLAY", "w-7"}}, "wayland-0", false},
+        ProbeCase{"Path", {{"WAYLAND_DISPLAY", "@R/elsewhere"}}, "elsewhere", true},
+        ProbeCase{"SocketHandedOver", {{"WAYLAND_SOCKET", "5"}}, nullptr, true},
+        ProbeCase{"NobodyListens", {}, nullptr, false},
+        ProbeCase{"WithoutRuntimeFolder", {{"XDG_RUNTIME_DIR", "<unset>"}}, "wayland-0", false}),
     [](const testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
+
+TEST(XDisplayAnswersTest, NotWithoutAServer) {
+    EXPECT_FALSE(platform::XDisplayAnswers(""));
+    EXPECT_FALSE(platform::XDisplayAnswers("nonsense"));
+    EXPECT_FALSE(platform::XDisplayAnswers(":9999"));
+}

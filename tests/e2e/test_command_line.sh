@@ -8,8 +8,15 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 XVFB=$DISPLAY
-RUNTIME=$E2E_TMP/runtime  # an XDG_RUNTIME_DIR without a Wayland compositor
+RUNTIME=$E2E_TMP/runtime  # an XDG_RUNTIME_DIR without a compositor at wayland-0
 mkdir -m 700 "$RUNTIME"
+# A Wayland compositor without XWayland, for the rows with @W.
+WAYLAND=tintalo-e2e-wayland
+XDG_RUNTIME_DIR=$RUNTIME weston --no-config --backend=headless-backend.so --socket=$WAYLAND \
+    --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+E2E_PIDS+=($!)
+for _ in $(seq 100); do [ -S "$RUNTIME/$WAYLAND" ] && break; sleep 0.1; done
+[ -S "$RUNTIME/$WAYLAND" ] || fail "Weston did not start: $(cat "$E2E_TMP/weston.log")"
 # A display that no X server serves: the first number from 900 on without a socket or lock
 # (the tests' own servers take the lowest free numbers).
 n=900
@@ -19,7 +26,7 @@ NOWHERE=":$n"
 VERSION="^Korvanet Tintalo ${APP_VERSION//./\\.}\$"
 HELP='^Aufruf: tintalo \[OPTION …\]'
 MORE='[[:space:]]Mehr dazu mit „tintalo --help“\.$'  # on the second line
-NEEDS='\); Tintalo braucht eine X11- oder Wayland-Sitzung\.$'
+NEEDS='; Tintalo braucht eine X11- oder Wayland-Sitzung\.$'
 NOTHING='^$'
 
 # status | stdout (bash regex on the whole output) | stderr | environment | arguments
@@ -36,13 +43,18 @@ CASES=(
     "2|$NOTHING|^tintalo: unerwartetes Argument „datei.txt“$MORE|DISPLAY=@X|datei.txt"
     "2|$NOTHING|^tintalo: unerwartetes Argument „-“$MORE||-"
     "2|$NOTHING|^tintalo: zur Option „-platform“ fehlt der Wert$MORE||-platform"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „$NOWHERE“$NEEDS|DISPLAY=$NOWHERE|"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(DISPLAY ist leer$NEEDS||"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(DISPLAY ist leer$NEEDS|DISPLAY=|"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „nonsense“$NEEDS|DISPLAY=nonsense|"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(X11-Anzeige „$NOWHERE“$NEEDS|DISPLAY=@X|-display $NOWHERE"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“$NEEDS|QT_QPA_PLATFORM=wayland|"
-    "1|$NOTHING|^tintalo: keine grafische Anzeige erreichbar \\(Wayland-Anzeige „$RUNTIME/wayland-0“, X11-Anzeige „$NOWHERE“$NEEDS|XDG_SESSION_TYPE=wayland DISPLAY=$NOWHERE|"
+    "1|$NOTHING|^tintalo: X11 \\(DISPLAY=$NOWHERE\\) nicht erreichbar$NEEDS|DISPLAY=$NOWHERE|"
+    "1|$NOTHING|^tintalo: X11 \\(DISPLAY ist leer\\) nicht erreichbar$NEEDS||"
+    "1|$NOTHING|^tintalo: X11 \\(DISPLAY ist leer\\) nicht erreichbar$NEEDS|DISPLAY=|"
+    "1|$NOTHING|^tintalo: X11 \\(DISPLAY=nonsense\\) nicht erreichbar$NEEDS|DISPLAY=nonsense|"
+    "1|$NOTHING|^tintalo: X11 \\(-display $NOWHERE\\) nicht erreichbar$NEEDS|DISPLAY=@X|-display $NOWHERE"
+    "1|$NOTHING|^tintalo: Wayland \\(WAYLAND_DISPLAY ist leer\\) nicht erreichbar$NEEDS|QT_QPA_PLATFORM=wayland|"
+    "1|$NOTHING|^tintalo: weder Wayland \\(WAYLAND_DISPLAY=wayland-9\\) noch X11 \\(DISPLAY=$NOWHERE\\) erreichbar$NEEDS|WAYLAND_DISPLAY=wayland-9 DISPLAY=$NOWHERE|"
+    # A Wayland session without XWayland, started from a console or GNOME's: the compositor
+    # that answers is used whatever the session type says.
+    "run|||XDG_SESSION_TYPE=tty WAYLAND_DISPLAY=@W|"
+    "run|||XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=@W|"
+    "run|||QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=@W DISPLAY=$NOWHERE|"
     # Qt's own options are left to Qt.
     "run|||DISPLAY=@X|"
     "run|||DISPLAY=$NOWHERE|-display @X -style fusion -reverse -name tintalo-test"
@@ -57,7 +69,10 @@ CASES=(
 # background or to the end; sets OUT, ERR and STATUS, or APP_PID.
 launch() {
     local envs=() args=() word
-    for word in $1; do envs+=("${word//@X/$XVFB}"); done
+    for word in $1; do
+        word=${word//@X/$XVFB}
+        envs+=("${word//@W/$WAYLAND}")
+    done
     for word in $2; do args+=("${word//@X/$XVFB}"); done
     local cmd=(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM
         -u XDG_SESSION_TYPE -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP
@@ -74,16 +89,25 @@ launch() {
     ERR=$(cat "$E2E_TMP/err")
 }
 
-# A window that opens stays open: alive after a while, on the Xvfb when it uses X11.
+# A window that opens stays open: alive after a while, on the Xvfb when it uses X11, with
+# Qt's Wayland plugin loaded when it uses the compositor.
 expect_running() {
-    local env=$1 xcb=yes
-    case "$env $2" in *offscreen*) xcb=no ;; esac
+    local env=$1 on=xcb
+    case "$env $2" in *offscreen*) on=offscreen ;; *@W*) on=wayland ;; esac
     launch "$env" "$2" background
-    if [ "$xcb" = yes ]; then
-        DISPLAY=$XVFB wait_window "$APP_TITLE_REGEX" >/dev/null
-    else
-        sleep 1
-    fi
+    case $on in
+        xcb) DISPLAY=$XVFB wait_window "$APP_TITLE_REGEX" >/dev/null ;;
+        wayland)
+            for _ in $(seq 100); do
+                grep -q 'platforms/libqwayland' "/proc/$APP_PID/maps" 2>/dev/null && break
+                sleep 0.1
+            done
+            sleep 1
+            grep -q 'platforms/libqwayland' "/proc/$APP_PID/maps" 2>/dev/null ||
+                fail "[$env] $2: not on Wayland: $(cat "$E2E_TMP/err")"
+            ;;
+        *) sleep 1 ;;
+    esac
     ended "$APP_PID" && { wait "$APP_PID" || true; fail "[$env] $2: ended: $(cat "$E2E_TMP/err")"; }
     kill "$APP_PID"
     wait "$APP_PID" 2>/dev/null || true

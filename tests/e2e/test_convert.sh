@@ -74,6 +74,28 @@ check 2 '' "^tintalo: zur Option „--format“ fehlt der Wert$MORE" --convert r
 check 2 '' "^tintalo: „--format“ gilt nur zusammen mit „--convert“$MORE" --format html red
 check 2 '' "^tintalo: unbekannte Option „--bogus“ zu „--convert“$MORE" --convert --bogus red
 
+# The rest of the command line works alike on both programs, also without a display: run from
+# a copy beside a settings file of its own, so an import writes only there. File names are
+# relative, so that the exe reads them as the Linux program does.
+mkdir "$TMP/copy"
+cp "$EXE" "$TMP/copy/"
+EXE="$TMP/copy/$(basename "$EXE")"
+cd "$TMP/copy" || exit 1
+printf '[CFarben]\r\nCFarbe1=255\r\nCFarbe2=16711680\r\n' >tintalo.ini
+check 0 'Korvanet Tintalo 3.0.5' '^$' --version
+check 2 '' "^tintalo: unbekannte Option „--farbe“$MORE" --farbe
+# Exported twice: the second export replaces the first.
+echo alt >alle.gpl
+check 0 '48 Farben nach „alle.gpl“ exportiert.' '^$' --export-palettes alle.gpl
+check 0 '48 Farben nach „alle.gpl“ exportiert.' '^$' --export-palettes alle.gpl
+[ "$(grep -v '^#' alle.gpl | head -n 4 | tr -d '\r')" = $'GIMP Palette\nName: Tintalo\nColumns: 6\n255   0   0\tpalette-1-01' ] ||
+    { failures=$((failures + 1)); printf 'FAIL: exported palette:\n%s\n' "$(head -n 4 alle.gpl)" >&2; }
+INPUT=$'GIMP Palette\n0 255 0\tgruen\n' check 0 '1 Farbe übernommen, 0 ausgelassen.' '^$' \
+    --import-palettes - --format gpl
+grep -qx 'CFarbe1=65280' <(tr -d '\r' <tintalo.ini) ||
+    { failures=$((failures + 1)); printf 'FAIL: the import saved:\n%s\n' "$(cat tintalo.ini)" >&2; }
+check 1 '' '^tintalo: .*fehlt\.gpl.*existiert nicht' --import-palettes fehlt.gpl
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures case(s) failed" >&2
     exit 1

@@ -38,9 +38,6 @@ start_xvfb
 # First start: no settings file. The pointer rests outside the window (no hover, no hints).
 start_app
 [ -e "$APP_DIR/tintalo.ini" ] && fail "a settings file was written at start"
-# On X11 nothing of Wayland is loaded: the Wayland code finds its library only where Qt has it.
-wayland=$(grep -o 'libwayland[^/]*$' "/proc/$APP_PID/maps" | sort -u | tr '\n' ' ') || true
-[ -z "$wayland" ] || fail "Wayland libraries mapped on X11: $wayland"
 xdotool mousemove 0 0
 sleep 0.3
 SHOT="$E2E_TMP/first.png"

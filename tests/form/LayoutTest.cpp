@@ -1,11 +1,13 @@
 // The control table holds together: names, parents, places, values and drag roles.
 #include "form/Layout.h"
 
+#include "form/ControlTable.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,25 +18,39 @@ using form::Drag;
 using form::Kind;
 using form::MainWindowLayout;
 
-// The numbered names and texts are written at compile time into static storage.
-static_assert((form::ShortText() << "x" << 0).view() == "x0");
-static_assert((form::ShortText() << 7 << "-" << 10).view() == "7-10");
-static_assert((form::ShortText() << 2147483647).view() == "2147483647");
+// A name the table has is found when compiling.
+static_assert(form::Control("CFarbe48") == "CFarbe48");
 
-TEST(StaticTextTest, NumbersAreWrittenInDecimalAfterTheirPrefix) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {form::Numbered<"Shape", 36>(1), "Shape1"},
-        {form::Numbered<"Shape", 36>(20), "Shape20"},
-        {form::Numbered<"Shape", 36>(36), "Shape36"},
-        {form::Numbered<"Palette ", 4>(4), "Palette 4"},
+// The numbered names are the rows' names, in order, and each text numbered with them goes
+// with its control.
+TEST(FormLayoutTest, NumberedNamesBelongToTheirRows) {
+    struct Series {
+        std::span<const std::string_view> names;
+        std::span<const std::string_view> spoken;  // empty: not checked
+        std::string_view prefix;
+        int first;
     };
-    for (const auto& [made, expected] : cases)
-        EXPECT_EQ(made, expected);
-    // One store: every call gives the same text.
-    const std::string_view name = form::Numbered<"CFarbe", 48>(40);
-    EXPECT_EQ(name, "CFarbe40");
-    EXPECT_EQ(name.data(), (form::Numbered<"CFarbe", 48>(40).data()));
-    EXPECT_THROW((form::Numbered<"CFarbe", 48>(49)), std::out_of_range);
+    const Series series[] = {
+        {form::kStripSwatches, form::kStripSteps, "Shape", 7},
+        {form::kScratchSwatches, form::kScratchNames, "Shape", 24},
+        {form::kContrastSwatches, form::kContrastNames, "AnzeigeFarbePal", 1},
+        {form::kContrastEdits, form::kContrastEditNames, "FarbePal", 1},
+        {form::kPalettePages, form::kPalettePageNames, "Pal", 1},
+        {form::kPaletteSwatches, form::kPaletteSwatchNames, "CFarbe", 1},
+        {form::kBevels, {}, "Bevel", 1},
+        {form::kTitles, {}, "Image", 1},
+    };
+    for (const Series& s : series) {
+        for (std::size_t i = 0; i < s.names.size(); ++i) {
+            EXPECT_EQ(s.names[i], std::string(s.prefix) + std::to_string(s.first + int(i)));
+            const ControlRow* row = form::FindRow(MainWindowLayout(), s.names[i]);
+            ASSERT_NE(row, nullptr) << s.names[i];
+            if (!s.spoken.empty()) {
+                EXPECT_EQ(row->spoken, s.spoken[i]);
+            }
+        }
+    }
+    EXPECT_EQ(form::FindRow(MainWindowLayout(), "CFarbe17")->spoken, "Palette 2, Farbe 5");
 }
 
 TEST(FormLayoutTest, NamesAreUnique) {

@@ -268,7 +268,6 @@ Image9 8 347
 Image10 338 347
 Image11 338 211
 Image12 437 6
-Label2 292 142
 WebButton 337 367
 PICTURES
 }
