@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <system_error>
 
 namespace core::css {
@@ -109,7 +112,7 @@ Vec3 OklabFromLms(const Vec3& lms) {
 Vec3 OklabFromLinSrgb(const Vec3& lin) {
     return OklabFromLms(Mul(kLinSrgbToLms, lin));
 }
-Vec3 LinSrgbFromOklab(const Vec3& lab) {
+inline Vec3 LinSrgbFromOklab(const Vec3& lab) {
     const Vec3 root = Mul(kOklabToLms, lab);
     return Mul(kLmsToLinSrgb, Vec3{root[0] * root[0] * root[0], root[1] * root[1] * root[1],
                                    root[2] * root[2] * root[2]});
@@ -129,14 +132,14 @@ Vec3 XyzD50FromLab(double l, double a, double b) {
 
 // An 8-bit channel of a value 0..1: nearest, halves upward. The small allowance keeps a value
 // that is exactly halfway in decimal (0.5 * 255 = 127.5) from falling short by rounding error.
-int Channel8(double v) {
+inline int Channel8(double v) {
     const double scaled = v * 255 + 0.5 + 1e-7;
     if (!(scaled > 0))  // also NaN
         return 0;
     return scaled >= 255 ? 255 : static_cast<int>(scaled);
 }
 
-TColor Color8(const Vec3& srgb) {
+inline TColor Color8(const Vec3& srgb) {
     return RGB(static_cast<std::uint8_t>(Channel8(srgb[0])),
                static_cast<std::uint8_t>(Channel8(srgb[1])),
                static_cast<std::uint8_t>(Channel8(srgb[2])));
@@ -150,7 +153,7 @@ bool InGamut(const Vec3& srgb, double tolerance) {
     return true;
 }
 
-Vec3 Clip(const Vec3& srgb) {
+inline Vec3 Clip(const Vec3& srgb) {
     return {std::clamp(srgb[0], 0.0, 1.0), std::clamp(srgb[1], 0.0, 1.0),
             std::clamp(srgb[2], 0.0, 1.0)};
 }
@@ -269,26 +272,26 @@ double NormalHue(double degrees) {
 }
 
 // hsl() as CSS resolves it: hue in degrees, saturation and lightness in percent.
-Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
+inline Vec3 SrgbFromHsl(double hue, double saturation, double lightness) {
     hue = NormalHue(hue);
     const double s = std::max(saturation, 0.0) / 100;
     const double l = lightness / 100;
     const double a = s * std::min(l, 1 - l);
+    const double twelfths = hue / 30;
     auto f = [&](double n) {
         // n + hue / 30 is below 24, so one subtraction is what fmod(…, 12) gives, exactly.
-        double k = n + hue / 30;
-        if (k >= 12)
-            k -= 12;
+        double k = n + twelfths;
+        k -= 12 * static_cast<double>(k >= 12);  // without a branch, which the hue would decide
         return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     };
     return {f(0), f(8), f(4)};
 }
 
-TColor HslColor(double hue, double saturation, double lightness) {
+inline TColor HslColor(double hue, double saturation, double lightness) {
     return Color8(Clip(SrgbFromHsl(hue, saturation, lightness)));
 }
 
-TColor HwbColor(double hue, double whiteness, double blackness) {
+inline TColor HwbColor(double hue, double whiteness, double blackness) {
     const double w = whiteness / 100;
     const double b = blackness / 100;
     if (w + b >= 1) {
@@ -301,9 +304,50 @@ TColor HwbColor(double hue, double whiteness, double blackness) {
     return Color8(Clip(rgb));
 }
 
+struct CosSin {
+    double cos, sin;
+};
+
+// Cosine and sine of a hue in degrees. The reader and the writer's check of its candidates
+// both take them from here, so they agree to the bit. Reduced exactly to within 45 degrees of
+// a quarter turn, then a minimax polynomial each (the classic coefficients of degree 13 and
+// 14), evaluated in pairs of terms so that the multiplications overlap: a fraction of the time
+// of std::sin and std::cos, within an ulp of them, and exact at the quarter turns.
+CosSin CosSinDegrees(double degrees) {
+    degrees = NormalHue(degrees);
+    if (!(degrees >= 0 && degrees < 360))  // NaN
+        return {degrees, degrees};
+    // The nearest quarter turn needs no exact division.
+    const int quarter = static_cast<int>(degrees * (1.0 / 90) + 0.5);  // 0..4
+    // Exact: the difference of two doubles within a factor of two of each other.
+    const double x = (degrees - quarter * 90.0) * (kPi / 180);  // |x| <= pi/4
+    constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
+                     s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
+                     s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
+    constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
+                     c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
+                     c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
+    const double z = x * x, z2 = z * z, z4 = z2 * z2;
+    const double sin = x + x * z * (s1 + z * s2 + z2 * (s3 + z * s4) + z4 * (s5 + z * s6));
+    // 1 - z/2 with its rounding error added back, for a cosine near 1.
+    const double half = 0.5 * z, w = 1 - half;
+    const double cos =
+        w + (((1 - w) - half) + z2 * (c1 + z * c2 + z2 * (c3 + z * c4) + z4 * (c5 + z * c6)));
+    switch (quarter & 3) {
+        case 0:
+            return {cos, sin};
+        case 1:
+            return {-sin, cos};
+        case 2:
+            return {-cos, -sin};
+        default:
+            return {sin, -cos};
+    }
+}
+
 Vec3 OklabFromOklch(double lightness, double chroma, double hue) {
-    const double radians = NormalHue(hue) * kPi / 180;
-    return {lightness, chroma * std::cos(radians), chroma * std::sin(radians)};
+    const CosSin t = CosSinDegrees(hue);
+    return {lightness, chroma * t.cos, chroma * t.sin};
 }
 
 Resolved FromOklab(const Vec3& lab) {
@@ -1063,9 +1107,8 @@ private:
             const double h = args.values[2].number;
             if (oklch)
                 return Finish(OklchColor(l, c, h), Alpha(args));
-            const double radians = NormalHue(h) * kPi / 180;
-            return Finish(FromXyzD65(Mul(kD50ToD65, XyzD50FromLab(l, c * std::cos(radians),
-                                                                  c * std::sin(radians)))),
+            const CosSin t = CosSinDegrees(h);
+            return Finish(FromXyzD65(Mul(kD50ToD65, XyzD50FromLab(l, c * t.cos, c * t.sin))),
                           Alpha(args));
         }
         if (EqualsLower(name, "color"))
@@ -1150,20 +1193,25 @@ constexpr double kPowersOfTen[kMaxDecimals + 1] = {1,   1e1, 1e2, 1e3,  1e4,  1e
 
 // Three numbers of a notation, each as an integer count of 10^-decimals. The reader takes
 // "n / 10^d" written in decimals as the double nearest to it, which is what dividing the two
-// exact doubles gives: so `Value` is what the reader will read.
+// exact doubles gives: so `Value` is what the reader will read, without text in between.
 struct Digits {
-    long long scaled[3];
+    std::uint64_t scaled[3];
     int decimals;
-    double Value(int i) const { return static_cast<double>(scaled[i]) / kPowersOfTen[decimals]; }
+    double Value(int i) const {
+        const auto whole = static_cast<double>(static_cast<std::int64_t>(scaled[i]));
+        return decimals == 0 ? whole : whole / kPowersOfTen[decimals];
+    }
 };
 
-void Add(Text& text, std::string_view part) {
-    for (char c : part)
-        text.chars[text.size++] = c;
+// The text goes through a pointer, not `Text::size`: a char stored may alias the size, which
+// the compiler would reload and store again for every character.
+char* Put(char* p, std::string_view part) {
+    std::memcpy(p, part.data(), part.size());
+    return p + part.size();
 }
 
-// A count of 10^-decimals as a decimal: "0.532" for 532 with three.
-void AddNumber(Text& text, long long scaled, int decimals) {
+// A count of 10^-decimals as a decimal, one character at a time: "0.532" for 532 with three.
+char* PutDigits(char* p, std::uint64_t scaled, int decimals) {
     char reversed[24];
     int n = 0;
     do {
@@ -1171,10 +1219,50 @@ void AddNumber(Text& text, long long scaled, int decimals) {
         scaled /= 10;
     } while (scaled > 0 || n <= decimals);
     for (int i = n - 1; i >= 0; --i) {
-        text.chars[text.size++] = reversed[i];
+        *p++ = reversed[i];
         if (i == decimals && decimals > 0)
-            text.chars[text.size++] = '.';
+            *p++ = '.';
     }
+    return p;
+}
+
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// 0..999 without a loop or a branch (one the number would decide at random): the three digits
+// in a word, shifted past the leading zeros and stored at once, so nothing is read back from
+// memory. The bytes after the digits are overwritten by what the caller writes next.
+char* PutWhole(char* p, unsigned v) {
+    if constexpr (!kLittleEndian)
+        return PutDigits(p, v, 0);
+    const unsigned length = 1 + static_cast<unsigned>(v >= 10) + static_cast<unsigned>(v >= 100);
+    unsigned word = ('0' + v / 100) | ('0' + v / 10 % 10) << 8 | ('0' + v % 10) << 16;
+    word >>= 8 * (3 - length);
+    std::memcpy(p, &word, sizeof word);
+    return p + length;
+}
+
+// A count of 10^-decimals as a decimal: "0.532" for 532 with three. Every number written has
+// at most three whole digits (hues below 360, percentages to 100, bytes, lightness and chroma
+// below 10), and fits 32 bits with up to 6 decimals, whose divisions by ten are cheaper. Up to
+// eight decimals are gathered in a word and stored at once, like the whole part; the text has
+// room for the bytes beyond (at most 57 characters of its 64). Anything else goes digit by digit.
+char* PutFixed(char* p, std::uint64_t scaled, int decimals) {
+    if (!kLittleEndian || decimals > 8 || scaled > 0xFFFFFFFFu)
+        return PutDigits(p, scaled, decimals);
+    auto small = static_cast<std::uint32_t>(scaled);
+    if (small / 1000 >= static_cast<std::uint32_t>(kPowersOfTen[decimals]))
+        return PutDigits(p, scaled, decimals);
+    std::uint64_t fraction = 0;  // the first decimal in the lowest byte
+    for (int i = 0; i < decimals; ++i) {
+        fraction = fraction << 8 | ('0' + small % 10);
+        small /= 10;
+    }
+    p = PutWhole(p, small);
+    if (decimals == 0)
+        return p;
+    *p = '.';
+    std::memcpy(p + 1, &fraction, sizeof fraction);
+    return p + 1 + decimals;
 }
 
 // sRGB channel bytes to linear light, computed once.
@@ -1188,14 +1276,28 @@ const std::array<double, 256>& LinearTable() {
     return table;
 }
 
+// The cube root of a cone response of an sRGB colour (0 or 1e-4..1.1): a first guess from the
+// exponent bits (within 3.3 %), then three Halley steps (the error cubed each, to an ulp).
+// A third of the time of std::cbrt; only the writer's exact numbers come from it, and every
+// candidate is still checked as the reader reads it.
+double CubeRoot(double x) {
+    if (!(x > 0))
+        return 0;
+    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) / 3 + 0x2A9F7893782DA1CEu);
+    for (int i = 0; i < 3; ++i) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2 * x) / (2 * y3 + x);
+    }
+    return y;
+}
+
 // Whether oklch() numbers read back as the colour without gamut mapping: each linear channel
-// within the steps of its byte.
-bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
-    // Without chroma the hue does not count: a and b are zero whatever it is.
-    const Vec3 lin = LinSrgbFromOklab(
-        chroma == 0 ? Vec3{std::clamp(lightness, 0.0, 1.0), 0, 0}
-                    : OklabFromOklch(std::clamp(lightness, 0.0, 1.0), std::max(chroma, 0.0), hue));
-    const auto& steps = LinearSteps();
+// within the steps of its byte. `lightness` and `chroma` are as the reader clamps them.
+bool OklchReadsBack(const std::array<double, 257>& steps, double lightness, double chroma,
+                    double hue, TColor color) {
+    // Without chroma the hue does not count: a and b are zero whatever it is (no trigonometry).
+    const Vec3 lin = LinSrgbFromOklab(chroma == 0 ? Vec3{lightness, 0, 0}
+                                                  : OklabFromOklch(lightness, chroma, hue));
     const int bytes[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
     for (int i = 0; i < 3; ++i) {
         const int c = bytes[i];
@@ -1205,96 +1307,110 @@ bool OklchReadsBack(double lightness, double chroma, double hue, TColor color) {
     return true;
 }
 
-// Writes the notation into `out` (empty) and gives the number of decimals.
-int WriteColor(TColor color, Notation notation, Text& out) {
+// rgb() of the colour into `out` (empty); gives its number of decimals, always 0. An 8-bit
+// channel n is read as n / 255 and rounded back from n / 255 * 255, within an ulp of n: whole
+// numbers always read back, so nothing is checked.
+int WriteRgb(TColor color, Text& out) {
+    char* p = Put(out.chars.data(), "rgb(");
+    p = PutWhole(p, GetRValue(color));
+    *p++ = ' ';
+    p = PutWhole(p, GetGValue(color));
+    *p++ = ' ';
+    p = PutWhole(p, GetBValue(color));
+    *p++ = ')';
+    out.size = static_cast<std::size_t>(p - out.chars.data());
+    return 0;
+}
+
+// Writes the notation into `out` (empty) and gives the number of decimals: the fewest that
+// read back, or `fixed` when it is 0 or more, read back or not.
+int WriteColor(TColor color, Notation notation, Text& out, int fixed = -1) {
     color &= 0xFFFFFF;
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
-    struct {
-        Text& text;
-        int decimals;
-    } w{out, 0};
-    if (notation == Notation::kRgb) {
-        Add(w.text, "rgb(");
-        AddNumber(w.text, r, 0);
-        Add(w.text, " ");
-        AddNumber(w.text, g, 0);
-        Add(w.text, " ");
-        AddNumber(w.text, b, 0);
-        Add(w.text, ")");
-        return 0;
-    }
+    char* p = out.chars.data();
+    if (notation == Notation::kRgb && fixed <= 0)
+        return WriteRgb(color, out);
     // The exact numbers: hue first for hsl() and hwb(), last for oklch().
     double numbers[3];
     int hueIndex = 0;
-    if (notation == Notation::kOklch) {
+    if (notation == Notation::kRgb) {
+        numbers[0] = r, numbers[1] = g, numbers[2] = b;
+        hueIndex = -1;
+    } else if (notation == Notation::kOklch) {
         const auto& lin = LinearTable();
-        const Vec3 lab = OklabFromLinSrgb({lin[r], lin[g], lin[b]});
-        double hue = std::atan2(lab[2], lab[1]) * 180 / kPi;
+        const Vec3 lms = Mul(kLinSrgbToLms, Vec3{lin[r], lin[g], lin[b]});
+        const Vec3 lab =
+            Mul(kLmsToOklab, Vec3{CubeRoot(lms[0]), CubeRoot(lms[1]), CubeRoot(lms[2])});
+        double hue = std::atan2(lab[2], lab[1]) * (180 / kPi);
         if (hue < 0)
             hue += 360;
         numbers[0] = lab[0];
-        numbers[1] = std::hypot(lab[1], lab[2]);
+        numbers[1] = std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]);
         numbers[2] = hue;
         hueIndex = 2;
     } else {
-        const double red = r / 255.0, green = g / 255.0, blue = b / 255.0;
-        const double max = std::max({red, green, blue}), min = std::min({red, green, blue});
-        const double d = max - min;
-        double hue = 0;
-        if (d > 0) {
-            if (max == red)
-                hue = (green - blue) / d + (green < blue ? 6 : 0);
-            else if (max == green)
-                hue = (blue - red) / d + 2;
-            else
-                hue = (red - green) / d + 4;
-            hue *= 60;
-        }
-        numbers[0] = hue;
+        // From the bytes, each number one division of two exact integers: the nearest double
+        // to the exact fraction (a half stays a half), and no chain of divisions to wait for.
+        const int max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
+        // 60 times the hue, times d, chosen without branches (the channels would decide them
+        // at random).
+        const int fromRed = g - b + (g < b ? 6 * d : 0), fromGreen = b - r + 2 * d;
+        const int fromBlue = r - g + 4 * d;
+        const int sixths = 60 * (max == r ? fromRed : max == g ? fromGreen : fromBlue);
+        numbers[0] = d > 0 ? static_cast<double>(sixths) / d : 0.0;
         if (notation == Notation::kHsl) {
-            const double light = (min + max) / 2;
-            numbers[1] = (d == 0 || light == 0 || light == 1)
+            const int sum = max + min;  // the lightness, times 510
+            numbers[1] = (d == 0 || sum == 0 || sum == 510)
                              ? 0
-                             : (max - light) / std::min(light, 1 - light) * 100;
-            numbers[2] = light * 100;
+                             : static_cast<double>(100 * d) / std::min(sum, 510 - sum);
+            numbers[2] = static_cast<double>(10 * sum) / 51;
         } else {
-            numbers[1] = min * 100;
-            numbers[2] = (1 - max) * 100;
+            numbers[1] = static_cast<double>(20 * min) / 51;
+            numbers[2] = static_cast<double>(20 * (255 - max)) / 51;
         }
     }
+    const auto& steps = LinearSteps();
     Digits digits{};
-    for (int decimals = 0; decimals <= kMaxDecimals; ++decimals) {
+    for (int decimals = fixed < 0 ? 0 : std::min(fixed, kMaxDecimals);; ++decimals) {
         digits.decimals = decimals;
         const double scale = kPowersOfTen[decimals];
         for (int i = 0; i < 3; ++i)
-            digits.scaled[i] = static_cast<long long>(std::max(numbers[i], 0.0) * scale + 0.5);
-        // A hue that rounds to a full turn is written as 0, so is that of a written grey.
-        const bool grey = notation == Notation::kOklch ? digits.scaled[1] == 0 : false;
-        if (digits.scaled[hueIndex] >= static_cast<long long>(360 * scale) || grey)
-            digits.scaled[hueIndex] = 0;
+            // Through a signed integer: a double converts to it in one instruction.
+            digits.scaled[i] = static_cast<std::uint64_t>(
+                static_cast<std::int64_t>(std::max(numbers[i], 0.0) * scale + 0.5));
+        if (hueIndex >= 0) {
+            // A hue that rounds to a full turn is written as 0, so is that of a written grey.
+            const bool grey = notation == Notation::kOklch && digits.scaled[1] == 0;
+            if (digits.scaled[hueIndex] >= static_cast<std::uint64_t>(360 * scale) || grey)
+                digits.scaled[hueIndex] = 0;
+        }
+        if (fixed >= 0 || decimals == kMaxDecimals)
+            break;
         const double v0 = digits.Value(0), v1 = digits.Value(1), v2 = digits.Value(2);
         // An oklch() text that reads back only through the gamut mapping would be reported as
-        // mapped: it does not count.
-        const bool back = notation == Notation::kHsl   ? HslColor(v0, v1, v2) == color
-                          : notation == Notation::kHwb ? HwbColor(v0, v1, v2) == color
-                                                       : OklchReadsBack(v0, v1, v2, color);
-        w.decimals = decimals;
+        // mapped: it does not count. Its lightness is at most 1 here: 1.0 can round up to 1.
+        const bool back = notation == Notation::kHsl ? HslColor(v0, v1, v2) == color
+                          : notation == Notation::kHwb
+                              ? HwbColor(v0, v1, v2) == color
+                              : OklchReadsBack(steps, std::min(v0, 1.0), v1, v2, color);
         if (back)
             break;
     }
-    const bool percent = notation != Notation::kOklch;
-    Add(w.text, notation == Notation::kHsl   ? "hsl("
-                : notation == Notation::kHwb ? "hwb("
-                                             : "oklch(");
+    const bool percent = notation == Notation::kHsl || notation == Notation::kHwb;
+    p = Put(p, notation == Notation::kHsl   ? "hsl("
+               : notation == Notation::kHwb ? "hwb("
+               : notation == Notation::kRgb ? "rgb("
+                                            : "oklch(");
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            Add(w.text, " ");
-        AddNumber(w.text, digits.scaled[i], digits.decimals);
+            *p++ = ' ';
+        p = PutFixed(p, digits.scaled[i], digits.decimals);
         if (percent && i > 0)
-            Add(w.text, "%");
+            *p++ = '%';
     }
-    Add(w.text, ")");
-    return w.decimals;
+    *p++ = ')';
+    out.size = static_cast<std::size_t>(p - out.chars.data());
+    return digits.decimals;
 }
 
 }  // namespace
@@ -1306,7 +1422,18 @@ ReadResult Read(std::string_view text) {
 Text WriteText(TColor color, Notation notation) {
     Text text;
     text.size = 0;
-    WriteColor(color, notation, text);
+    // rgb() directly: it is short and needs no check.
+    if (notation == Notation::kRgb)
+        WriteRgb(color, text);
+    else
+        WriteColor(color, notation, text);
+    return text;
+}
+
+Text WriteText(TColor color, Notation notation, int decimals) {
+    Text text;
+    text.size = 0;
+    WriteColor(color, notation, text, std::max(decimals, 0));
     return text;
 }
 

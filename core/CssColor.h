@@ -40,6 +40,9 @@ struct Text {
     std::string_view view() const { return {chars.data(), size}; }
 };
 Text WriteText(TColor color, Notation notation);
+// The numbers of the notation with exactly `decimals` decimals (0..12), whether or not they
+// read back as the colour; a hue is rounded as by WriteText.
+Text WriteText(TColor color, Notation notation, int decimals);
 
 // The number of decimals Write puts after every number of the notation for this colour.
 int WrittenDecimals(TColor color, Notation notation);

@@ -123,8 +123,8 @@ std::optional<TColor> TextColor(std::string_view text) {
     return read.color;
 }
 
-Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles)
-    : surface_(surface), settingsFiles_(std::move(settingsFiles)) {
+Behaviour::Behaviour(Surface& surface, palette::SettingsFiles settingsFiles, HtmlReader readHtml)
+    : surface_(surface), settingsFiles_(std::move(settingsFiles)), readHtml_(readHtml) {
     const std::span<const ControlRow> rows = MainWindowLayout();
     rows_.reserve(rows.size());
     for (const ControlRow& row : rows)
@@ -309,13 +309,20 @@ void Behaviour::AnzeigeHTMLVollChange() {
     htmlSeen_ = typed;
     SetHTMLNote({});
     const std::string_view code = Trimmed(typed);
-    if (IsHTMLCode(code)) {
-        setColorFromOutside(core::HTMLToColor(code, currentColor()));
-        // Pasted with blanks or a ';' around it: shown as the cascade writes it.
-        if (code.size() != typed.size())
-            ChangeText(kHTMLEdit, core::ColorToHTML(currentColor()));
-    } else if (pasted) {
-        ReadCSSText(typed);
+    if (!readingHtml_) {
+        readingHtml_ = true;
+        const struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{readingHtml_};
+        if (IsHTMLCode(code)) {
+            setColorFromOutside(readHtml_(code, currentColor()));
+            // Pasted with blanks or a ';' around it: shown as the cascade writes it.
+            if (code.size() != typed.size())
+                ChangeText(kHTMLEdit, core::ColorToHTML(currentColor()));
+        } else if (pasted) {
+            ReadCSSText(typed);
+        }
     }
     // The select-all rule: only for the text the HTML rules take, so that the next key
     // replaces a complete code, but never part of a CSS colour being typed.

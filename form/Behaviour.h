@@ -42,8 +42,12 @@ struct MenuItem {
 
 class Behaviour {
 public:
+    // Reads a typed HTML code; the fallback is the colour kept for a text it cannot read.
+    using HtmlReader = core::TColor (*)(std::string_view text, core::TColor fallback);
+
     // The palettes are loaded from settingsFiles.load and saved to settingsFiles.save.
-    Behaviour(Surface& surface, palette::SettingsFiles settingsFiles);
+    Behaviour(Surface& surface, palette::SettingsFiles settingsFiles,
+              HtmlReader readHtml = core::HTMLToColor);
 
     // Runs a handler for the front end: a failure is shown with Surface::ShowError, once.
     // Never throws.
@@ -148,6 +152,11 @@ private:
 
     Surface& surface_;
     palette::SettingsFiles settingsFiles_;
+    HtmlReader readHtml_;
+    // The HTML edit's handler is setting the bars: the cascades it runs write the HTML edit
+    // again, and that text is not read back, so that a code that does not read back as the
+    // colour it came from shows a wrong colour instead of setting the bars without end.
+    bool readingHtml_ = false;
     std::vector<const ControlRow*> rows_;  // the window's rows, by name
     // A handler stopped at a channel text that is no number: some displays lag the channels
     // until the next complete cascade.

@@ -6,149 +6,146 @@
 #include "platform/WaylandWindow.h"
 #include "ui/Guard.h"
 
+namespace {
+
+QPoint ToQt(form::PickPoint p) {
+    return {p.x, p.y};
+}
+
+}  // namespace
+
 Eyedropper::Eyedropper(TJvZoom* zoom, Hooks hooks, platform::Screen* screen,
                        platform::PortalColorPicker* portal)
     : zoom_(zoom), hooks_(std::move(hooks)), screen_(screen), portal_(portal) {
     zoom_->setPixelSource(screen_);
     QObject::connect(zoom_, &TJvZoom::areaRead, &receiver_,
-                     [this] { ui::Guard([this] { showFrame(); }); });
+                     [this] { ui::Guard([this] { pick_.FrameShown(); }); });
 }
 
 Eyedropper::~Eyedropper() {
-    if (picking_)
+    if (pick_.Picking())
         capture(false);
 }
 
 void Eyedropper::press(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
+    if (!pick_.Picking() && !screen().CanRead()) {
+        askPortal();
+        return;
+    }
+    pick_.PressOnMagnifier();
+}
+
+void Eyedropper::pressKey() {
     if (!screen().CanRead()) {
         askPortal();
         return;
     }
-    zoom_->setActive(true);
-    zoom_->setCacheOnDeactivate(true);
-    picking_ = true;
-    picked_.reset();
-    pointer_.reset();
-    before_ = hooks_.currentColor ? std::optional(hooks_.currentColor()) : std::nullopt;
-    capture(true);
+    pick_.PressKey();
 }
 
-void Eyedropper::pressKey() {
-    press(Qt::LeftButton);
-    if (!picking_)
-        return;
-    ledByKeyboard_ = true;
-    // The activation's frame was read around the cursor: it has the colour under it.
-    pointer_ = screen().CursorPos();
-    zoom_->follow(*pointer_);
-    showFrame();
+void Eyedropper::pressDuringPick() {
+    pick_.Press();
 }
 
 void Eyedropper::move(QPointF globalPosition, bool buttonHeld) {
-    if (!picking_)
+    if (!pick_.Picking())
         return;
-    if (!buttonHeld && !ledByKeyboard_) {
-        captureLost();
-        return;
-    }
-    // No read here: the magnifier's next frame reads the area around the pointer, and the
-    // swatch takes its colour from it, so that both repaint together once per frame.
-    pointer_ = screen().ToDevice(globalPosition, zoom_->window()->screen());
-    zoom_->follow(*pointer_);
-}
-
-void Eyedropper::showFrame() {
-    if (!picking_ || !pointer_)
-        return;
-    show(zoom_->colorAt(*pointer_));
-}
-
-void Eyedropper::show(std::optional<core::TColor> color) {
-    // An unchanged colour is already on the swatch: no repaint while the pointer crosses a
-    // plain area.
-    if (!color || color == picked_)
-        return;
-    picked_ = color;
-    hooks_.setSwatch(*color);
-}
-
-void Eyedropper::stop() {
-    zoom_->setActive(false);
-    capture(false);
-    picking_ = false;
-    ledByKeyboard_ = false;
+    const QPoint p = screen().ToDevice(globalPosition, zoom_->window()->screen());
+    pick_.Move({p.x(), p.y()}, buttonHeld);
 }
 
 void Eyedropper::release() {
-    const bool wasPicking = picking_;
-    stop();
-    // The colour taken is read afresh under the pointer: the swatch shows the last frame,
-    // which may be older than the last move. If that read fails, the swatch's colour is taken.
-    if (wasPicking && pointer_)
-        show(screen().PixelAt(*pointer_));
-    pointer_.reset();
-    const std::optional<core::TColor> color = std::exchange(picked_, std::nullopt);
-    // Without a successful read the swatch still shows the current colour: nothing to set.
-    if (color)
-        hooks_.setColor(*color);
+    pick_.Release();
 }
 
 void Eyedropper::captureLost() {
-    if (picking_)
-        release();
+    pick_.CaptureLost();
 }
 
 void Eyedropper::cancel() {
-    if (!picking_)
-        return;
-    stop();
-    pointer_.reset();
-    // The swatch shows what it showed before the pick; the displays never changed.
-    if (std::exchange(picked_, std::nullopt) && before_)
-        hooks_.setSwatch(*before_);
+    pick_.Cancel();
 }
 
 bool Eyedropper::key(int key, Qt::KeyboardModifiers modifiers) {
-    if (!picking_)
-        return false;
-    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
-    QPoint delta;
+    form::PickKey which = form::PickKey::Other;
     switch (key) {
         case Qt::Key_Escape:
-            cancel();
-            return true;
+            which = form::PickKey::Escape;
+            break;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // A pick led by the mouse ends with its button.
-            if (ledByKeyboard_)
-                release();
-            return true;
+            which = form::PickKey::Take;
+            break;
         case Qt::Key_Left:
-            delta = {-step, 0};
+            which = form::PickKey::Left;
             break;
         case Qt::Key_Right:
-            delta = {step, 0};
+            which = form::PickKey::Right;
             break;
         case Qt::Key_Up:
-            delta = {0, -step};
+            which = form::PickKey::Up;
             break;
         case Qt::Key_Down:
-            delta = {0, step};
+            which = form::PickKey::Down;
             break;
         default:
-            return true;
+            break;
     }
-    // The frame is shown at once, and the swatch with it: no move event may follow (at the
-    // edge of the screen), and the user waits for this one pixel.
-    platform::Screen& source = screen();
-    const QPoint target = source.CursorPos() + delta;
-    source.SetCursorPos(target);
-    pointer_ = target;
-    zoom_->follow(target, true);
-    return true;
+    return pick_.Key(which, (modifiers & Qt::ShiftModifier) != 0);
+}
+
+std::optional<form::PickPoint> Eyedropper::Device::CursorPos() {
+    const QPoint p = owner_.screen().CursorPos();
+    return form::PickPoint{p.x(), p.y()};
+}
+
+void Eyedropper::Device::SetCursorPos(form::PickPoint p) {
+    owner_.screen().SetCursorPos(ToQt(p));
+}
+
+std::optional<core::TColor> Eyedropper::Device::PixelAt(form::PickPoint p) {
+    return owner_.screen().PixelAt(ToQt(p));
+}
+
+bool Eyedropper::Device::OnMagnifier(form::PickPoint p) {
+    const TJvZoom* zoom = owner_.zoom_;
+    if (!zoom->isVisible())
+        return false;
+    const QPointF logical = platform::DeviceToLogical(ToQt(p), zoom->window()->screen());
+    return zoom->rect().contains(zoom->mapFromGlobal(logical).toPoint());
+}
+
+void Eyedropper::Device::Capture(bool on) {
+    owner_.capture(on);
+}
+
+void Eyedropper::Device::SetMagnifierActive(bool active) {
+    owner_.zoom_->setActive(active);
+    if (active)
+        owner_.zoom_->setCacheOnDeactivate(true);
+}
+
+void Eyedropper::Device::Follow(form::PickPoint p, bool now) {
+    owner_.zoom_->follow(ToQt(p), now);
+}
+
+std::optional<core::TColor> Eyedropper::Device::FrameColor(form::PickPoint p) {
+    return owner_.zoom_->colorAt(ToQt(p));
+}
+
+void Eyedropper::Device::ShowSwatch(core::TColor colour) {
+    owner_.hooks_.setSwatch(colour);
+}
+
+void Eyedropper::Device::TakeColor(core::TColor colour) {
+    owner_.hooks_.setColor(colour);
+}
+
+core::TColor Eyedropper::Device::CurrentColor() {
+    return owner_.hooks_.currentColor ? owner_.hooks_.currentColor() : core::TColor{};
 }
 
 platform::Screen& Eyedropper::screen() const {

@@ -1,20 +1,14 @@
-// The screen colour picker: press on the magnifier, drag to any point of the screen, release.
+// The screen colour picker of the Qt front end: the pick's rules (form/Pick.h) on the
+// magnifier TJvZoom and the desktop's pixels (platform::Screen).
 //
-// While the left button is held after a press on the magnifier, the current-colour swatch
-// alone shows the pixel under the pointer, taken from each frame of the magnifier (which
+// The swatch shows the pixel under the pointer taken from each frame of the magnifier (which
 // follows the pointer's moves), so that a move costs no request to the desktop and both
-// repaint together; the release reads the pixel under the pointer afresh and makes it the
-// current colour through the three channel scroll bars, whose change handlers update every
-// display. A read that fails leaves the swatch as it was, and a pick in which no read
-// succeeded leaves the current colour as it was. Where the desktop does not let programs read
-// the screen (Wayland), a press asks the desktop's colour-picking service instead.
-//
-// During a pick the arrow keys nudge the pointer and Escape gives it up (key()); Space or Enter
-// on the magnifier starts a pick led by the keyboard, which Enter ends (pressKey()); a pick
-// whose grab is lost ends at the last colour read (captureLost()).
+// repaint together; the colour taken is read afresh under the pointer. Where the desktop does
+// not let programs read the screen (Wayland), a press asks the desktop's colour-picking
+// service instead.
 //
 // The capture (hook `capture`, by default the main window's grabMouse() and grabKeyboard())
-// sends every move, the release and every key to the main window, wherever the pointer is.
+// sends every move, press, release and key to the main window, wherever the pointer is.
 #pragma once
 
 #include <QObject>
@@ -25,6 +19,7 @@
 #include <optional>
 
 #include "core/Color.h"
+#include "form/Pick.h"
 #include "platform/PortalColorPicker.h"
 #include "platform/Screen.h"
 #include "ui/TJvZoom.h"
@@ -56,39 +51,49 @@ public:
     // A mouse button went down on the magnifier. Only the left one starts a pick.
     void press(Qt::MouseButton button);
     // Space or Enter on the focused magnifier: a pick led by the keyboard, with no button
-    // held. The pointer moves with the mouse or the arrow keys; Space or Enter takes the
-    // colour under it, as a mouse click does.
+    // held.
     void pressKey();
+    // A mouse button went down on the main window during a pick: the click that ends a pick
+    // without a button held.
+    void pressDuringPick();
     // The pointer moved (globalPosition() of the main window's move event; it is where the
-    // pointer is, so no second request asks the X server for it). The swatch shows its pixel
-    // with the magnifier's next frame. Ignored unless picking.
-    // In a pick begun by the mouse a move without the button held means that the release went
-    // elsewhere: the pick ends as if released.
+    // pointer is, so no second request asks the X server for it). Ignored unless picking.
     void move(QPointF globalPosition, bool buttonHeld = true);
-    // Any mouse button went up on the main window: ends a pick, picking or not.
+    // A mouse button went up on the main window.
     void release();
-    // A key went down while the main window has the input. During a pick every key is taken
-    // (true) and none reaches a control: the arrow keys move the pointer by one device pixel,
-    // by ten with Shift, so that a pixel can be hit exactly; Escape cancels the pick; in a
-    // pick led by the keyboard Space and Enter take the colour under the pointer.
+    // A key went down while the main window has the input; true when the pick took it.
     bool key(int key, Qt::KeyboardModifiers modifiers);
-    // Ends a pick without taking a colour: the swatch shows the current colour again.
+    // Ends a pick without taking a colour.
     void cancel();
-    // The capture was lost during a pick (the window was hidden, minimised or deactivated, or
-    // the button came up where the window did not see it): the pick ends as if released at the
-    // last position read, since no release will come.
+    // The capture was lost during a pick (the window was hidden, minimised or deactivated).
     void captureLost();
 
-    bool picking() const { return picking_; }
+    bool picking() const { return pick_.Picking(); }
 
 private:
+    class Device : public form::PickDevice {
+    public:
+        explicit Device(Eyedropper& owner) : owner_(owner) {}
+        std::optional<form::PickPoint> CursorPos() override;
+        void SetCursorPos(form::PickPoint p) override;
+        std::optional<core::TColor> PixelAt(form::PickPoint p) override;
+        bool OnMagnifier(form::PickPoint p) override;
+        void Capture(bool on) override;
+        void SetMagnifierActive(bool active) override;
+        void Follow(form::PickPoint p, bool now) override;
+        std::optional<core::TColor> FrameColor(form::PickPoint p) override;
+        void ShowSwatch(core::TColor colour) override;
+        void TakeColor(core::TColor colour) override;
+        core::TColor CurrentColor() override;
+
+    private:
+        Eyedropper& owner_;
+    };
+
     platform::Screen& screen() const;
     platform::PortalColorPicker& portal();
     void askPortal();
     void capture(bool on);
-    void showFrame();
-    void show(std::optional<core::TColor> color);
-    void stop();
     void showMessage(const QString& text);
 
     TJvZoom* zoom_;
@@ -98,9 +103,6 @@ private:
     std::unique_ptr<platform::PortalColorPicker> ownPortal_;
     QObject receiver_;  // ends the portal connections with this object
     bool portalConnected_ = false;
-    bool picking_ = false;
-    bool ledByKeyboard_ = false;
-    std::optional<core::TColor> picked_;  // the colour on the swatch since the pick began
-    std::optional<QPoint> pointer_;       // device pixel of the latest move or arrow key
-    std::optional<core::TColor> before_;  // the current colour when the pick began
+    Device device_{*this};
+    form::Pick pick_{device_};
 };

@@ -145,6 +145,16 @@ Wire On(Control* control, Signal signal, void (TForm1::*handler)(Args...)) {
     };
 }
 
+// The same for a handler of the behaviour.
+template <class Control, class Signal>
+Wire On(Control* control, Signal signal, void (form::Behaviour::*handler)()) {
+    return [=](TForm1* form) {
+        QObject::connect(control, signal, form, [form, handler] {
+            ui::Guard([&] { form->Handle([&] { (form->behaviour().*handler)(); }); });
+        });
+    };
+}
+
 }  // namespace
 
 void TForm1::Connect() {
@@ -161,31 +171,36 @@ void TForm1::Connect() {
     connect(AnzeigeHTMLVoll, &QLineEdit::returnPressed, this,
             [this] { ui::Guard([this] { Handle([&] { behaviour_->AnzeigeHTMLVollEnter(); }); }); });
     std::vector<Wire> wiring = {
-        On(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change),
-        On(ColorBox1, &QComboBox::activated, &TForm1::ColorBox1Change),
-        On(ColorBox1, &TColorBox::dropDown, &TForm1::ColorBox1DropDown),
-        On(PalAuswahl, &QComboBox::activated, &TForm1::PalAuswahlChange),
-        On(AnzeigeHell, &TShape::mouseDown, &TForm1::AnzeigeHellMouseDown),
+        On(ComboBox1, &QComboBox::activated, &form::Behaviour::ComboBox1Change),
+        On(ColorBox1, &QComboBox::activated, &form::Behaviour::ColorBox1Change),
+        On(ColorBox1, &TColorBox::dropDown, &form::Behaviour::ColorBox1DropDown),
+        On(PalAuswahl, &QComboBox::activated, &form::Behaviour::PalAuswahlChange),
+        On(AnzeigeHell, &TShape::mouseDown, &form::Behaviour::AnzeigeHellMouseDown),
         On(JvZoom1, &TJvZoom::mouseDown, &TForm1::JvZoom1MouseDown),
         On(JvZoom1, &TJvZoom::keyDown, &TForm1::JvZoom1KeyDown),
-        On(WebButton, &TImage::clicked, &TForm1::WebButtonClick),
-        On(Zwischenablage, &QPushButton::clicked, &TForm1::ZwischenablageClick),
-        On(ZwischenablageEnde, &QPushButton::clicked, &TForm1::ZwischenablageEndeClick),
-        On(OeffnenWindowsDialog, &QPushButton::clicked, &TForm1::OeffnenWindowsDialogClick),
-        On(Button1, &QPushButton::clicked, &TForm1::CFarbenSpeichern),
+        On(WebButton, &TImage::clicked, &form::Behaviour::WebButtonClick),
+        On(Zwischenablage, &QPushButton::clicked, &form::Behaviour::ZwischenablageClick),
+        On(ZwischenablageEnde, &QPushButton::clicked, &form::Behaviour::ZwischenablageEndeClick),
+        On(OeffnenWindowsDialog, &QPushButton::clicked,
+           &form::Behaviour::OeffnenWindowsDialogClick),
+        On(Button1, &QPushButton::clicked, &form::Behaviour::CFarbenSpeichern),
     };
     for (QLineEdit* edit : {AnzeigeRGBRot, AnzeigeRGBGruen, AnzeigeRGBBlau})
-        wiring.push_back(On(EditEvents::Of(edit), &EditEvents::left, &TForm1::RGBWertumwandlung));
+        wiring.push_back(
+            On(EditEvents::Of(edit), &EditEvents::left, &form::Behaviour::RGBWertumwandlung));
     std::vector<QLineEdit*> displays = {AnzeigeHTMLVoll, AnzeigeRGBVoll, AnzeigeTColor,
                                         FarbeGradient};
     for (std::string_view css :
          {"AnzeigeCSSRgb", "AnzeigeCSSHsl", "AnzeigeCSSHwb", "AnzeigeCSSOklch"})
         displays.push_back(Control<QLineEdit>(css));
     displays.insert(displays.end(), contrastEdits.begin(), contrastEdits.end());
-    for (QLineEdit* edit : displays)
-        wiring.push_back(On(EditEvents::Of(edit), &EditEvents::clicked, &TForm1::Auswahl));
     for (const Wire& wire : wiring)
         wire(this);
+    for (QLineEdit* edit : displays) {
+        connect(EditEvents::Of(edit), &EditEvents::clicked, this, [this, name = NameOf(edit)] {
+            ui::Guard([&] { Handle([&] { behaviour_->Auswahl(name); }); });
+        });
+    }
 
     UseScreen(nullptr);
     // The palette area takes dropped palette files between its swatches, too.
@@ -320,70 +335,6 @@ TColor TForm1::currentColor() const {
 
 void TForm1::setColorFromOutside(TColor c) {
     Handle([&] { behaviour_->setColorFromOutside(c); });
-}
-
-void TForm1::ScrollRot() {
-    Handle([&] { behaviour_->ScrollRot(); });
-}
-void TForm1::ScrollGruen() {
-    Handle([&] { behaviour_->ScrollGruen(); });
-}
-void TForm1::ScrollBlau() {
-    Handle([&] { behaviour_->ScrollBlau(); });
-}
-void TForm1::RGBWertumwandlung() {
-    Handle([&] { behaviour_->RGBWertumwandlung(); });
-}
-void TForm1::AnzeigeHTMLVollChange() {
-    Handle([&] { behaviour_->AnzeigeHTMLVollChange(); });
-}
-void TForm1::KomplimentaerFarben(TColor c) {
-    Handle([&] { behaviour_->KomplimentaerFarben(c); });
-}
-void TForm1::OeffnenWindowsDialogClick() {
-    Handle([&] { behaviour_->OeffnenWindowsDialogClick(); });
-}
-void TForm1::ColorBox1Change() {
-    Handle([&] { behaviour_->ColorBox1Change(); });
-}
-void TForm1::ColorBox1DropDown() {
-    Handle([&] { behaviour_->ColorBox1DropDown(); });
-}
-void TForm1::ScrollBarHellChange() {
-    Handle([&] { behaviour_->ScrollBarHellChange(); });
-}
-void TForm1::AnzeigeHellMouseDown() {
-    Handle([&] { behaviour_->AnzeigeHellMouseDown(); });
-}
-void TForm1::ComboBox1Change() {
-    Handle([&] { behaviour_->ComboBox1Change(); });
-}
-void TForm1::ZwischenablageClick() {
-    Handle([&] { behaviour_->ZwischenablageClick(); });
-}
-void TForm1::ZwischenablageEndeClick() {
-    Handle([&] { behaviour_->ZwischenablageEndeClick(); });
-}
-void TForm1::Auswahl(QLineEdit* edit) {
-    Handle([&] { behaviour_->Auswahl(NameOf(edit)); });
-}
-void TForm1::MixColors() {
-    Handle([&] { behaviour_->MixColors(); });
-}
-void TForm1::Gradient() {
-    Handle([&] { behaviour_->Gradient(); });
-}
-void TForm1::AuswahlMischungChange() {
-    Handle([&] { behaviour_->AuswahlMischungChange(); });
-}
-void TForm1::PalAuswahlChange() {
-    Handle([&] { behaviour_->PalAuswahlChange(); });
-}
-void TForm1::CFarbenSpeichern() {
-    Handle([&] { behaviour_->CFarbenSpeichern(); });
-}
-void TForm1::WebButtonClick() {
-    Handle([&] { behaviour_->WebButtonClick(); });
 }
 
 QWidget* TForm1::Control(std::string_view name) const {
@@ -613,6 +564,16 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->globalPosition();
     const Qt::MouseButtons buttons = event->buttons();
     ui::Guard([this, position, buttons] { FormMouseMove(position, buttons); });
+}
+
+// During a pick the window holds the mouse: a press anywhere is the click that may end it.
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (eyedropper_ && eyedropper_->picking()) {
+        ui::Guard([this] { eyedropper_->pressDuringPick(); });
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent*) {

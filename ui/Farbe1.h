@@ -52,24 +52,13 @@ public:
         fileChooser_ = std::move(chooser);
     }
 
-public slots:
-    // The window's handlers: each runs the behaviour's handler of its name as a Qt handler runs
-    // (a failure inside another handler goes on to it, outside any it is shown).
-    void ScrollRot();
-    void ScrollGruen();
-    void ScrollBlau();
-    void RGBWertumwandlung();
-    void AnzeigeHTMLVollChange();
-    void OeffnenWindowsDialogClick();
-    void ColorBox1Change();
-    void ColorBox1DropDown();
-    void ScrollBarHellChange();
-    void AnzeigeHellMouseDown();
-    void ComboBox1Change();
-    void ZwischenablageClick();
-    void ZwischenablageEndeClick();
-    void Auswahl(QLineEdit* edit);
-    void KomplimentaerFarben(core::TColor c);
+    // The window's behaviour: its handlers have the names of the window's handlers. Handle()
+    // runs one for a caller outside the window as a Qt handler runs (a failure inside another
+    // handler goes on to it, outside any it is shown), e.g.
+    // form.Handle([&] { form.behaviour().MixColors(); }).
+    form::Behaviour& behaviour() { return *behaviour_; }
+    void Handle(const std::function<void()>& handler);
+
     // Whether `target` takes a drag from `source`: exactly when the source is a swatch and
     // the target is a drop target.
     bool DragOver(const QWidget* target, const QWidget* source) const;
@@ -79,14 +68,6 @@ public slots:
     // dragged swatch of that colour would; false when it is no code or the target takes no
     // drops.
     bool PasteText(QWidget* target, const QString& text);
-    // Shape5 := the mix of Shape4 and Shape3 at the intensity of AuswahlMischung.
-    void MixColors();
-    // Shape7..Shape21 := the steps from Shape6 to Shape22.
-    void Gradient();
-    void AuswahlMischungChange();
-    void PalAuswahlChange();
-    void CFarbenSpeichern();
-    void WebButtonClick();
     // The eyedropper: a press on the magnifier starts a pick, the window's mouse moves
     // follow the pointer over the whole screen, any release on the window ends it.
     void JvZoom1MouseDown(Qt::MouseButton button);
@@ -104,6 +85,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -116,8 +98,6 @@ private:
     void ShowContextMenu(const std::string& name, QPoint global);
     // Runs a signal's handler, unless the signal comes from a change the behaviour made.
     void Signalled(const std::function<void()>& handler);
-    // Runs a handler of the behaviour for a caller of the window's members.
-    void Handle(const std::function<void()>& handler);
 
     // The behaviour's surface: the widgets by their names. Setters emit no handler's signal.
     QWidget* Control(std::string_view name) const;

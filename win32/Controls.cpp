@@ -15,6 +15,9 @@ namespace {
 using form::Kind;
 
 constexpr wchar_t kPanelClass[] = L"TintaloPanel";
+// Posted at the end of Create: the hints are made once the window has shown. The window's
+// front (Front.cpp) numbers its own messages from WM_APP + 1 up.
+constexpr UINT kAddTooltips = WM_APP + 100;
 
 // The desktop's own system colours (GetSysColor), for the core's references.
 class DesktopColors : public core::SystemColors {
@@ -226,6 +229,9 @@ bool Controls::Create(HWND window, std::span<const form::ControlRow> rows, UINT 
     if (!RegisterPanelClass(instance))
         return false;
     controls_.reserve(rows.size());
+    // Each control is made at its place with its font: moving it there afterwards costs a
+    // round of messages for every control.
+    MakeFonts();
     for (const form::ControlRow& row : rows) {
         Control control{&row};
         control.container = window;
@@ -256,11 +262,14 @@ bool Controls::Create(HWND window, std::span<const form::ControlRow> rows, UINT 
             const std::wstring text = drawn   ? Widen(form::AccessibleName(row))
                                       : shown ? Widen(row.text)
                                               : std::wstring();
-            control.window = CreateWindowExW(kind.exStyle, kind.className, text.c_str(),
-                                             kind.style | visible | tabStop, 0, 0, 0, 0,
-                                             control.container, nullptr, instance, nullptr);
+            const RECT r = Bounds(control);
+            control.window =
+                CreateWindowExW(kind.exStyle, kind.className, text.c_str(),
+                                kind.style | visible | tabStop, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, control.container, nullptr, instance, nullptr);
             if (!control.window)
                 return false;
+            Configure(control);
         }
         controls_.push_back(control);
         HWND w = control.window;
@@ -304,8 +313,8 @@ bool Controls::Create(HWND window, std::span<const form::ControlRow> rows, UINT 
         }
     }
     ChainInReadingOrder();
-    SetDpi(dpi);
-    AddTooltips();
+    // The hints cost a round of messages for every control: they come after the first paint.
+    PostMessageW(window_, kAddTooltips, 0, 0);
     return true;
 }
 
@@ -348,40 +357,50 @@ void Controls::MakeFonts() {
     title_ = make(-Scale(9), FW_BOLD);
 }
 
+RECT Controls::Bounds(const Control& c) const {
+    const form::ControlRow& row = *c.row;
+    RECT r = Place(row.geometry);
+    if (row.kind == Kind::Page) {
+        const Control* pages = Named(row.parent);
+        // Inside the stack's frame, scaled like the rest.
+        const RECT outer = Place(pages->row->geometry);
+        const int frame = Scale(form::PageArea(*pages->row).left);
+        r = {frame, frame, outer.right - outer.left - frame, outer.bottom - outer.top - frame};
+    }
+    if (row.kind == Kind::ComboBox || row.kind == Kind::ColorBox)
+        r.bottom += Scale(300);  // the open list
+    return r;
+}
+
+void Controls::Configure(const Control& c) const {
+    const form::ControlRow& row = *c.row;
+    SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // Three digits fill a channel edit: no margins beyond a pixel (the font set them).
+    if (row.kind == Kind::ChannelEdit) {
+        const WORD margin = static_cast<WORD>(Scale(1));
+        SendMessageW(c.window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
+    if (row.kind == Kind::ComboBox || row.kind == Kind::ColorBox) {
+        // The closed box as high as its row; the border takes three pixels above and below.
+        const RECT r = Place(row.geometry);
+        const int field = r.bottom - r.top - 6;
+        SendMessageW(c.window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        if (row.kind == Kind::ColorBox)
+            SendMessageW(c.window, CB_SETITEMHEIGHT, 0, Scale(16));
+    }
+}
+
 void Controls::SetDpi(UINT dpi) {
     dpi_ = dpi;
     MakeFonts();
     for (const Control& c : controls_) {
         if (!c.window)
             continue;
-        const form::ControlRow& row = *c.row;
-        RECT r = Place(row.geometry);
-        if (row.kind == Kind::Page) {
-            const Control* pages = Named(row.parent);
-            // Inside the stack's frame, scaled like the rest.
-            const RECT outer = Place(pages->row->geometry);
-            const int frame = Scale(form::PageArea(*pages->row).left);
-            r = {frame, frame, outer.right - outer.left - frame, outer.bottom - outer.top - frame};
-        }
-        int height = r.bottom - r.top;
-        if (row.kind == Kind::ComboBox || row.kind == Kind::ColorBox)
-            height += Scale(300);  // the open list
-        SetWindowPos(c.window, nullptr, r.left, r.top, r.right - r.left, height,
+        const RECT r = Bounds(c);
+        SetWindowPos(c.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        // Three digits fill a channel edit: no margins beyond a pixel (the font set them).
-        if (row.kind == Kind::ChannelEdit) {
-            const WORD margin = static_cast<WORD>(Scale(1));
-            SendMessageW(c.window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                         MAKELPARAM(margin, margin));
-        }
-        if (row.kind == Kind::ComboBox || row.kind == Kind::ColorBox) {
-            // The closed box as high as its row; the border takes three pixels above and below.
-            const int field = r.bottom - r.top - 6;
-            SendMessageW(c.window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-            if (row.kind == Kind::ColorBox)
-                SendMessageW(c.window, CB_SETITEMHEIGHT, 0, Scale(16));
-        }
+        Configure(c);
     }
     PlacePaintedTools();
     InvalidateRect(window_, nullptr, TRUE);
@@ -711,6 +730,13 @@ void Controls::Paint(HWND container, HDC dc) const {
 bool Controls::HandleMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam,
                              LRESULT& result) {
     switch (message) {
+        case kAddTooltips:
+            if (container != window_)
+                return false;
+            if (!tooltips_)
+                AddTooltips();
+            result = 0;
+            return true;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(container, &ps);

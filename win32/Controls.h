@@ -69,6 +69,9 @@ private:
 
     int Scale(int pixels) const;
     RECT Place(const form::Rect& rect) const;
+    // Where a control's window goes in its container, and its font and measures.
+    RECT Bounds(const Control& c) const;
+    void Configure(const Control& c) const;
     const Control* Of(HWND window) const;
     const Control* Named(std::string_view name) const;
     Control* Named(std::string_view name);

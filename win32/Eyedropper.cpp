@@ -2,130 +2,123 @@
 
 #include <utility>
 
+#include "win32/Input.h"
 #include "win32/Magnifier.h"
 #include "win32/ScreenPixels.h"
 
 namespace win32 {
+namespace {
 
-Eyedropper::Eyedropper(HWND window, Magnifier& magnifier, Hooks hooks)
-    : window_(window), magnifier_(magnifier), hooks_(std::move(hooks)) {}
-
-Eyedropper::~Eyedropper() {
-    if (picking_)
-        Stop();
+// Whether the primary button is down now, whichever window saw it go down.
+bool PrimaryButtonHeld() {
+    const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    return (GetAsyncKeyState(button) & 0x8000) != 0;
 }
 
-void Eyedropper::Press(UINT message) {
-    if (message != WM_LBUTTONDOWN || picking_)
-        return;
-    magnifier_.SetActive(true);
-    picking_ = true;
-    picked_.reset();
-    before_ = hooks_.currentColor ? std::optional(hooks_.currentColor()) : std::nullopt;
-    SetCapture(window_);
-    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32515)));  // IDC_CROSS
+}  // namespace
+
+Eyedropper::Eyedropper(HWND window, Magnifier& magnifier, Hooks hooks)
+    : device_(window, magnifier, std::move(hooks)) {}
+
+Eyedropper::~Eyedropper() {
+    if (pick_.Picking())
+        device_.Capture(false);
+}
+
+void Eyedropper::PressOnMagnifier(UINT message) {
+    if (message == WM_LBUTTONDOWN)
+        pick_.PressOnMagnifier();
 }
 
 void Eyedropper::PressKey() {
-    Press(WM_LBUTTONDOWN);
-    if (!picking_)
-        return;
-    ledByKeyboard_ = true;
-    if (const std::optional<POINT> p = CursorPos())
-        ReadAt(*p);
+    pick_.PressKey();
+}
+
+void Eyedropper::Press() {
+    pick_.Press();
 }
 
 void Eyedropper::Move(bool buttonHeld) {
-    if (!picking_)
+    if (!pick_.Picking())
         return;
-    if (!buttonHeld && !ledByKeyboard_) {
-        CaptureLost();
-        return;
+    if (const std::optional<form::PickPoint> p = device_.CursorPos()) {
+        pick_.Move(*p, buttonHeld);
+        // The swatch's picture is the pixel read at each move.
+        pick_.FrameShown();
     }
-    if (const std::optional<POINT> p = CursorPos())
-        ReadAt(*p);
-}
-
-void Eyedropper::ReadAt(POINT p) {
-    const std::optional<core::TColor> colour = PixelAt(p);
-    // An unchanged colour is already on the swatch: no repaint while the pointer crosses a
-    // plain area.
-    if (!colour || colour == picked_)
-        return;
-    picked_ = colour;
-    hooks_.setSwatch(*colour);
-}
-
-void Eyedropper::Stop() {
-    magnifier_.SetActive(false);
-    // Cleared first: the capture's loss that ReleaseCapture reports is not a lost pick.
-    picking_ = false;
-    ledByKeyboard_ = false;
-    if (GetCapture() == window_)
-        ReleaseCapture();
 }
 
 void Eyedropper::Release() {
-    if (!picking_)
-        return;
-    Stop();
-    // Without a successful read the swatch still shows the current colour: nothing to set.
-    if (const std::optional<core::TColor> colour = std::exchange(picked_, std::nullopt))
-        hooks_.setColor(*colour);
+    pick_.Release();
+}
+
+bool Eyedropper::Key(WPARAM virtualKey, bool shift) {
+    return pick_.Key(PickKeyOf(virtualKey), shift);
 }
 
 void Eyedropper::CaptureLost() {
-    Release();
+    pick_.CaptureLost();
 }
 
-void Eyedropper::Cancel() {
-    if (!picking_)
-        return;
-    Stop();
-    // The swatch shows what it showed before the pick.
-    if (std::exchange(picked_, std::nullopt) && before_)
-        hooks_.setSwatch(*before_);
+void Eyedropper::Tick() {
+    pick_.Tick(PrimaryButtonHeld());
 }
 
-bool Eyedropper::Key(UINT virtualKey, bool shift) {
-    if (!picking_)
-        return false;
-    const int step = shift ? 10 : 1;
-    POINT delta = {0, 0};
-    switch (virtualKey) {
-        case VK_ESCAPE:
-            Cancel();
-            return true;
-        case VK_SPACE:
-        case VK_RETURN:
-            // A pick led by the mouse ends with its button.
-            if (ledByKeyboard_)
-                Release();
-            return true;
-        case VK_LEFT:
-            delta.x = -step;
-            break;
-        case VK_RIGHT:
-            delta.x = step;
-            break;
-        case VK_UP:
-            delta.y = -step;
-            break;
-        case VK_DOWN:
-            delta.y = step;
-            break;
-        default:
-            return true;
+std::optional<form::PickPoint> Eyedropper::Device::CursorPos() {
+    const std::optional<POINT> p = win32::CursorPos();
+    if (!p)
+        return std::nullopt;
+    return form::PickPoint{p->x, p->y};
+}
+
+void Eyedropper::Device::SetCursorPos(form::PickPoint p) {
+    ::SetCursorPos(p.x, p.y);
+}
+
+std::optional<core::TColor> Eyedropper::Device::PixelAt(form::PickPoint p) {
+    return win32::PixelAt({p.x, p.y});
+}
+
+bool Eyedropper::Device::OnMagnifier(form::PickPoint p) {
+    HWND control = magnifier_.Control();
+    RECT area;
+    return IsWindowVisible(control) && GetWindowRect(control, &area) &&
+           PtInRect(&area, POINT{p.x, p.y});
+}
+
+void Eyedropper::Device::Capture(bool on) {
+    if (on) {
+        SetCapture(window_);
+        SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32515)));  // IDC_CROSS
+    } else if (GetCapture() == window_) {
+        ReleaseCapture();
     }
-    const std::optional<POINT> from = CursorPos();
-    if (!from)
-        return true;
-    const POINT to = {from->x + delta.x, from->y + delta.y};
-    SetCursorPos(to.x, to.y);
-    // Where the pointer stops at the screen's edge.
-    ReadAt(CursorPos().value_or(to));
-    magnifier_.Refresh(true);
-    return true;
+}
+
+void Eyedropper::Device::SetMagnifierActive(bool active) {
+    magnifier_.SetActive(active);
+}
+
+void Eyedropper::Device::Follow(form::PickPoint, bool now) {
+    // The magnifier copies the area around the pointer with its timer.
+    if (now)
+        magnifier_.Refresh(true);
+}
+
+std::optional<core::TColor> Eyedropper::Device::FrameColor(form::PickPoint p) {
+    return PixelAt(p);
+}
+
+void Eyedropper::Device::ShowSwatch(core::TColor colour) {
+    hooks_.setSwatch(colour);
+}
+
+void Eyedropper::Device::TakeColor(core::TColor colour) {
+    hooks_.setColor(colour);
+}
+
+core::TColor Eyedropper::Device::CurrentColor() {
+    return hooks_.currentColor ? hooks_.currentColor() : core::TColor{};
 }
 
 }  // namespace win32

@@ -1,14 +1,11 @@
-// The screen colour picker of tintalo.exe: press on the magnifier, drag to any point of the
-// screen, release.
+// The screen colour picker of tintalo.exe: the pick's rules (form/Pick.h) on the Win32 pointer,
+// the screen's pixels and the magnifier.
 //
-// A left press on the magnifier starts a pick: the main window takes the mouse (SetCapture),
-// every move paints the pixel under the pointer into the current-colour swatch only, and the
-// release makes the picked colour current. A read that fails leaves the swatch as it was, and
-// a pick in which no read succeeded leaves the current colour as it was. During a pick the
-// arrow keys move the pointer by one pixel (ten with Shift), Escape gives the pick up and the
-// swatch shows the previous colour again; Space or Enter on the magnifier starts a pick led
-// by the keyboard, which Space or Enter ends. A pick whose capture is lost ends at the last
-// colour read, as if released.
+// During a pick the main window holds the mouse (SetCapture) and every move paints the pixel
+// under the pointer, read afresh, into the current-colour swatch. The magnifier's timer also
+// looks at the pointer and the button itself (GetAsyncKeyState): after SetCursorPos some
+// systems send no further mouse message, and a pick without a button held gets no moves over
+// other programs' windows there.
 #pragma once
 
 #include "core/Color.h"
@@ -17,6 +14,8 @@
 
 #include <functional>
 #include <optional>
+
+#include "form/Pick.h"
 
 namespace win32 {
 
@@ -41,35 +40,49 @@ public:
 
     // A mouse button went down on the magnifier (WM_LBUTTONDOWN, ...): the left one starts a
     // pick.
-    void Press(UINT message);
+    void PressOnMagnifier(UINT message);
     // Space or Enter on the focused magnifier: a pick with no button held.
     void PressKey();
-    // The pointer moved over the window (which has the capture during a pick). In a pick
-    // begun by the mouse a move without the button held means that the release went
-    // elsewhere: the pick ends as if released.
+    // A mouse button went down on the window, which has the capture during a pick.
+    void Press();
+    // The pointer moved over the window (which has the capture during a pick).
     void Move(bool buttonHeld);
-    // A mouse button went up on the window: ends a pick.
+    // A mouse button went up on the window.
     void Release();
-    // A key went down during a pick; true when the pick took it (every key, while picking).
-    bool Key(UINT virtualKey, bool shift);
-    // Ends a pick without taking a colour.
-    void Cancel();
-    // The window lost the capture (WM_CAPTURECHANGED).
+    // A key went down; true when the pick took it (every key, while picking).
+    bool Key(WPARAM virtualKey, bool shift);
+    // The window lost the capture (WM_CAPTURECHANGED) or was deactivated.
     void CaptureLost();
+    // A step of the magnifier's timer.
+    void Tick();
 
-    bool Picking() const { return picking_; }
+    bool Picking() const { return pick_.Picking(); }
 
 private:
-    void ReadAt(POINT p);
-    void Stop();
+    class Device : public form::PickDevice {
+    public:
+        Device(HWND window, Magnifier& magnifier, Hooks hooks)
+            : window_(window), magnifier_(magnifier), hooks_(std::move(hooks)) {}
+        std::optional<form::PickPoint> CursorPos() override;
+        void SetCursorPos(form::PickPoint p) override;
+        std::optional<core::TColor> PixelAt(form::PickPoint p) override;
+        bool OnMagnifier(form::PickPoint p) override;
+        void Capture(bool on) override;
+        void SetMagnifierActive(bool active) override;
+        void Follow(form::PickPoint p, bool now) override;
+        std::optional<core::TColor> FrameColor(form::PickPoint p) override;
+        void ShowSwatch(core::TColor colour) override;
+        void TakeColor(core::TColor colour) override;
+        core::TColor CurrentColor() override;
 
-    HWND window_;
-    Magnifier& magnifier_;
-    Hooks hooks_;
-    bool picking_ = false;
-    bool ledByKeyboard_ = false;
-    std::optional<core::TColor> picked_;
-    std::optional<core::TColor> before_;  // the current colour when the pick began
+    private:
+        HWND window_;
+        Magnifier& magnifier_;
+        Hooks hooks_;
+    };
+
+    Device device_;
+    form::Pick pick_{device_};
 };
 
 }  // namespace win32

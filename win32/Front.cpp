@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/Version.h"
+#include "win32/Input.h"
 #include "win32/Shell.h"
 #include "win32/Text.h"
 
@@ -145,34 +146,11 @@ void Front::Scrolled(HWND bar, int request) {
     info.cbSize = sizeof info;
     info.fMask = SIF_POS | SIF_RANGE | SIF_TRACKPOS;
     GetScrollInfo(bar, SB_CTL, &info);
-    int position = info.nPos;
-    switch (request) {
-        case SB_LINELEFT:
-            position -= 1;
-            break;
-        case SB_LINERIGHT:
-            position += 1;
-            break;
-        case SB_PAGELEFT:
-            position -= row->largeStep;
-            break;
-        case SB_PAGERIGHT:
-            position += row->largeStep;
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            position = info.nTrackPos;
-            break;
-        case SB_LEFT:
-            position = info.nMin;
-            break;
-        case SB_RIGHT:
-            position = info.nMax;
-            break;
-        default:
-            return;
-    }
-    behaviour_.Run([&] { behaviour_.ChangePosition(name, position); });
+    const std::optional<int> position =
+        ScrollTarget(request, {info.nPos, info.nMin, info.nMax, info.nTrackPos}, row->largeStep);
+    if (!position)
+        return;
+    behaviour_.Run([&] { behaviour_.ChangePosition(name, *position); });
 }
 
 void Front::Command(HWND control, int notification) {

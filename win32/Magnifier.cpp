@@ -136,6 +136,8 @@ LRESULT CALLBACK Magnifier::Proc(HWND control, UINT message, WPARAM wParam, LPAR
             if (wParam != kTimerId)
                 break;
             self->Refresh();
+            if (self->hooks_.tick)
+                self->hooks_.tick();
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

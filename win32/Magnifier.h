@@ -21,6 +21,8 @@ public:
         std::function<void(UINT message)> press;
         // Space or Enter on the focused magnifier.
         std::function<void()> keyDown;
+        // A step of the timer, after its copy.
+        std::function<void()> tick;
     };
 
     // Takes over the painting and the input of the control.
@@ -29,6 +31,7 @@ public:
     Magnifier(const Magnifier&) = delete;
     Magnifier& operator=(const Magnifier&) = delete;
 
+    HWND Control() const { return control_; }
     bool Active() const { return active_; }
     // Activating copies the area at once and starts the timer; deactivating stops it.
     void SetActive(bool active);

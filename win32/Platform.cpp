@@ -72,8 +72,9 @@ Platform::Platform(HWND window, std::span<const form::ControlRow> rows, Controls
       webButton_(controls.Find("WebButton")) {
     magnifier_ = std::make_unique<Magnifier>(
         controls.Find("JvZoom1"),
-        Magnifier::Hooks{.press = [this](UINT message) { eyedropper_->Press(message); },
-                         .keyDown = [this] { eyedropper_->PressKey(); }});
+        Magnifier::Hooks{.press = [this](UINT message) { eyedropper_->PressOnMagnifier(message); },
+                         .keyDown = [this] { eyedropper_->PressKey(); },
+                         .tick = [this] { eyedropper_->Tick(); }});
     // The swatch follows the pointer; the colour taken becomes the current colour.
     eyedropper_ = std::make_unique<Eyedropper>(
         window, *magnifier_,
@@ -138,6 +139,14 @@ LRESULT CALLBACK Platform::WindowProc(HWND window, UINT message, WPARAM wParam, 
     switch (message) {
         case WM_MOUSEMOVE:
             eyedropper.Move((wParam & MK_LBUTTON) != 0);
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            if (eyedropper.Picking()) {
+                eyedropper.Press();
+                return 0;
+            }
             break;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
@@ -208,17 +217,17 @@ LRESULT CALLBACK Platform::WebButtonProc(HWND button, UINT message, WPARAM wPara
     return DefSubclassProc(button, message, wParam, lParam);
 }
 
-// During a pick or a drag the keys belong to it; no control sees them.
+// During a pick or a drag the keys belong to it; no control sees them. Without either, every
+// key goes on to the controls.
 LRESULT CALLBACK Platform::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
     Platform* self = hooked_;
     if (code < 0 || !self || !(self->eyedropper_->Picking() || self->drag_->Dragging()))
         return CallNextHookEx(nullptr, code, wParam, lParam);
     const bool down = (lParam & 0x80000000) == 0;
     if (code == HC_ACTION && down) {
-        const auto key = static_cast<UINT>(wParam);
         if (self->eyedropper_->Picking()) {
-            self->eyedropper_->Key(key, GetKeyState(VK_SHIFT) < 0);
-        } else if (key == VK_ESCAPE) {
+            self->eyedropper_->Key(wParam, GetKeyState(VK_SHIFT) < 0);
+        } else if (wParam == VK_ESCAPE) {
             self->drag_->Cancel();
         }
     }

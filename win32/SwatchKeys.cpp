@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include "win32/Input.h"
+
 #include <optional>
 
 namespace win32 {
@@ -19,35 +21,8 @@ bool Held(int key) {
 
 // The key of the shared rules that a WM_KEYDOWN of `key` is, with the modifiers held now.
 std::optional<form::Key> KeyOf(WPARAM key) {
-    const bool control = Held(VK_CONTROL), shift = Held(VK_SHIFT), alt = Held(VK_MENU);
-    if (alt)
-        return std::nullopt;
-    if (control && !shift && (key == 'C' || key == VK_INSERT))
-        return form::Key::Copy;
-    if ((control && !shift && key == 'V') || (shift && !control && key == VK_INSERT))
-        return form::Key::Paste;
-    if (control || shift)
-        return std::nullopt;
-    switch (key) {
-        case VK_LEFT:
-            return form::Key::Left;
-        case VK_RIGHT:
-            return form::Key::Right;
-        case VK_UP:
-            return form::Key::Up;
-        case VK_DOWN:
-            return form::Key::Down;
-        case VK_HOME:
-            return form::Key::Home;
-        case VK_END:
-            return form::Key::End;
-        case VK_RETURN:
-            return form::Key::Enter;
-        case VK_SPACE:
-            return form::Key::Space;
-        default:
-            return std::nullopt;
-    }
+    return SwatchKeyOf(
+        key, {.control = Held(VK_CONTROL), .shift = Held(VK_SHIFT), .alt = Held(VK_MENU)});
 }
 
 void SetTabStop(HWND w, bool stop) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <string>
 
 #include "core/Contrast.h"
@@ -69,6 +70,30 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"PureBlueOnBlack", "#0000FF", "#000000", 2.44, "2,4:1", Level::Insufficient,
                  Level::Insufficient}),
     CaseName{});
+
+// A ratio exactly at a threshold meets it; the nearest ratio below it does not, and is not
+// shown as the threshold's figure.
+TEST(LevelOfTest, ExactlyAtAndJustBelowEachThreshold) {
+    const struct {
+        double ratio;
+        Level normal;
+        Level large;
+        const char* shown;
+    } cases[] = {
+        {3.0, Level::Insufficient, Level::AA, "3:1"},
+        {std::nextafter(3.0, 0.0), Level::Insufficient, Level::Insufficient, "2,9:1"},
+        {4.5, Level::AA, Level::AAA, "4,5:1"},
+        {std::nextafter(4.5, 0.0), Level::Insufficient, Level::AA, "4,4:1"},
+        {7.0, Level::AAA, Level::AAA, "7:1"},
+        {std::nextafter(7.0, 0.0), Level::AA, Level::AAA, "6,9:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.ratio);
+        EXPECT_EQ(LevelOf(c.ratio, TextSize::Normal), c.normal);
+        EXPECT_EQ(LevelOf(c.ratio, TextSize::Large), c.large);
+        EXPECT_EQ(FormatContrastRatio(c.ratio), c.shown);
+    }
+}
 
 TEST(RelativeLuminanceTest, EndsAndChannelOrder) {
     EXPECT_DOUBLE_EQ(RelativeLuminance(clBlack), 0.0);

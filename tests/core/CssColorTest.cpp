@@ -328,27 +328,57 @@ TEST(WriteCssColor, FewerDecimalsWouldNotReadBack) {
     EXPECT_NE(two.color, Hex(0x3366CC));
 }
 
-// Every 24-bit colour, written in every notation, reads back as itself, opaque and unmapped.
-// The colours are shared out among threads in blocks; the texts are written without
-// allocation, which would make the threads wait for each other on some heaps.
-TEST(CssRoundTrip, EveryColourInEveryNotation) {
+// The decimals of a written text: those of its first number.
+int DecimalsOf(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    const std::size_t point = text.substr(0, space).find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(space - point - 1);
+}
+
+// Every 24-bit colour, written in every notation, reads back as itself, opaque and unmapped,
+// and with fewer decimals it would not: each shorter text reads as another colour or only
+// through the gamut mapping. The colours are shared out among threads in blocks; the texts
+// are written without allocation, which would make the threads wait for each other on some
+// heaps.
+TEST(CssRoundTrip, EveryColourInEveryNotationWithTheFewestDecimals) {
     constexpr int kColors = 1 << 24;
     constexpr int kBlock = 1 << 14;
+    struct Failures {
+        std::atomic<int> count{0};
+        std::atomic<std::uint32_t> color{0};
+        std::atomic<int> notation{0};
+        std::atomic<int> decimals{0};
+        void Note(int c, Notation n, int d) {
+            if (count.fetch_add(1) == 0) {
+                color = static_cast<std::uint32_t>(c);
+                notation = static_cast<int>(n);
+                decimals = d;
+            }
+        }
+        std::string First() const {
+            const auto c = static_cast<TColor>(color.load());
+            const auto n = static_cast<Notation>(notation.load());
+            return ColorToHTML(c) + " as " + Write(c, n) + ", with " +
+                   std::to_string(decimals.load()) + " decimals " +
+                   std::string(WriteText(c, n, decimals.load()).view());
+        }
+    };
+    Failures notBack, notFewest;
     std::atomic<int> next{0};
-    std::atomic<int> failures{0};
-    std::atomic<std::uint32_t> firstFailure{0xFFFFFFFF};
-    std::atomic<int> firstNotation{0};
     auto work = [&] {
         for (int start; (start = next.fetch_add(kBlock)) < kColors;) {
             for (int c = start; c < start + kBlock; ++c) {
                 for (Notation n :
                      {Notation::kRgb, Notation::kHsl, Notation::kHwb, Notation::kOklch}) {
-                    const ReadResult r = Read(WriteText(c, n).view());
-                    if (!r.ok || r.color != c || r.alpha != 1.0 || r.gamutMapped) {
-                        if (failures.fetch_add(1) == 0) {
-                            firstFailure = static_cast<std::uint32_t>(c);
-                            firstNotation = static_cast<int>(n);
-                        }
+                    const Text text = WriteText(c, n);
+                    const ReadResult r = Read(text.view());
+                    const int decimals = DecimalsOf(text.view());
+                    if (!r.ok || r.color != c || r.alpha != 1.0 || r.gamutMapped)
+                        notBack.Note(c, n, decimals);
+                    for (int fewer = 0; fewer < decimals; ++fewer) {
+                        const ReadResult shorter = Read(WriteText(c, n, fewer).view());
+                        if (shorter.ok && shorter.color == c && !shorter.gamutMapped)
+                            notFewest.Note(c, n, fewer);
                     }
                 }
             }
@@ -360,10 +390,16 @@ TEST(CssRoundTrip, EveryColourInEveryNotation) {
         threads.emplace_back(work);
     for (std::thread& t : threads)
         t.join();
-    EXPECT_EQ(failures.load(), 0) << "first: "
-                                  << ColorToHTML(static_cast<TColor>(firstFailure.load())) << " as "
-                                  << Write(static_cast<TColor>(firstFailure.load()),
-                                           static_cast<Notation>(firstNotation.load()));
+    EXPECT_EQ(notBack.count.load(), 0) << "first: " << notBack.First();
+    EXPECT_EQ(notFewest.count.load(), 0) << "reads back with fewer, first: " << notFewest.First();
+}
+
+// The decimals asked for, whether or not they read back; a hue rounded to a full turn is 0.
+TEST(WriteCssColor, GivenDecimals) {
+    EXPECT_EQ(WriteText(Hex(0x994D80), Notation::kHsl, 0).view(), "hsl(320 33% 45%)");
+    EXPECT_EQ(WriteText(Hex(0x3366CC), Notation::kOklch, 2).view(), "oklch(0.53 0.17 262.29)");
+    EXPECT_EQ(WriteText(Hex(0xFF0001), Notation::kHsl, 0).view(), "hsl(0 100% 50%)");
+    EXPECT_EQ(WriteText(Hex(0x3366CC), Notation::kRgb, 1).view(), "rgb(51.0 102.0 204.0)");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window under the keyboard and the mouse of a user: a value typed into a channel edit,
-# then a click on another bar (which ends the editing), Tab, the keys of a focused bar, the
+# then a click on another bar (which ends the editing), Tab, the keys of a focused bar (End,
+# Page Up, Page Down), the
 # HTML code that the cascade selects, painted unselected while another control has the focus,
 # and a pick led by the keyboard.
 #   bash test_keyboard.sh path/to/tintalo
@@ -45,6 +46,15 @@ click_at "${GREEN_RIGHT[@]}"
 xdotool key End
 sleep 0.3
 expect "copied after End on the green bar" "$(copied)" '#FFFF00'
+# Page Up and Page Down step by the bar's page of 20.
+click_at "${GREEN_RIGHT[@]}"
+xdotool key Prior
+sleep 0.3
+expect "copied after Page Up on the green bar" "$(copied)" '#FFEB00'
+click_at "${GREEN_RIGHT[@]}"
+xdotool key Next Next
+sleep 0.3
+expect "copied after Page Down twice on the green bar" "$(copied)" '#FFFF00'
 
 # The cascade selected the code, but the focus is on the copy button: nothing looks selected.
 window_shot "$E2E_TMP/window.png"

@@ -5,7 +5,8 @@
 # same with WAYLAND_DISPLAY set (an X server started from a Wayland session), a pick on the
 # second of two monitors side by side, picks on a screen that Qt scales by 2 whose desktop has
 # stripes one device pixel wide, a pick on no monitor at a scale of 1.5, the keys during a
-# pick, and picks that lose the grab when the window is minimised or unmapped.
+# pick, a pick begun by a click on the magnifier and ended by the next click, and picks that
+# lose the grab when the window is minimised or unmapped.
 #   bash test_picker.sh path/to/tintalo
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -211,6 +212,33 @@ sleep 0.5
 xdotool search --onlyvisible --name '^Korvanet Tintalo' >/dev/null 2>&1 && fail "Space after the pick did not copy and close"
 copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
 expect_colour "copied after Escape" "$copied" '#FF0000'
+stop_session
+
+echo "## a click on the magnifier, then a click on the target; a clicked pick given up"
+start_xvfb
+xsetroot -solid "$DESKTOP"
+show_target 950 780 200 150 "$TARGET"
+start_picker_app
+click_at "${ZOOM_CENTRE[@]}"
+sleep 0.2
+drag_to 1050 855
+expect_colour "swatch over the window after a click" "$(window_pixel "${SWATCH[@]}")" "$TARGET"
+xdotool click 1
+sleep 0.3
+expect_colour "swatch after the second click" "$(window_pixel "${SWATCH[@]}")" "$TARGET"
+click_at $((SCALE * COPY[0])) $((SCALE * COPY[1]))
+expect_colour "copied after click, then click" "$(xclip -o -selection clipboard 2>/dev/null || true)" "$TARGET"
+click_at "${ZOOM_CENTRE[@]}"
+sleep 0.2
+drag_to 100 900
+expect_colour "swatch over the desktop after a click" "$(window_pixel "${SWATCH[@]}")" "$DESKTOP"
+xdotool key Escape
+sleep 0.3
+expect_colour "swatch after Escape ended the clicked pick" "$(window_pixel "${SWATCH[@]}")" "$TARGET"
+# Press, drag and release still pick as before.
+press_zoom
+drag_to 100 900
+release_and_check 100 900 "$DESKTOP"
 stop_session
 
 echo "## a pick that loses its grab ends at the last colour read"

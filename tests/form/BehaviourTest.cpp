@@ -164,6 +164,25 @@ TEST_F(BehaviourTest, ATypedHTMLCodeSetsTheColourAndIsSelectedWhenComplete) {
     }
 }
 
+// A reader that swaps green and blue: a code no longer reads back as the colour written.
+TColor SwappedReader(std::string_view text, TColor fallback) {
+    const TColor c = core::HTMLToColor(text, fallback);
+    return core::RGB(core::GetRValue(c), core::GetBValue(c), core::GetGValue(c));
+}
+
+TEST_F(BehaviourTest, ACodeThatDoesNotReadBackShowsAConsistentWindow) {
+    form::Behaviour swapping{surface, dir / "tintalo.ini", SwappedReader};
+    // Typed: the bars take what the reader made of it, and every display follows the bars.
+    surface.UserTypes("AnzeigeHTMLVoll", "#102030");
+    swapping.Run([&] { swapping.TextChanged("AnzeigeHTMLVoll"); });
+    ExpectDisplays(core::RGB(0x10, 0x30, 0x20));
+    // A moved bar writes the code, which is read once more, and the window settles.
+    surface.UserSets("ScrollBarRot", 0x40);
+    swapping.Run([&] { swapping.PositionChanged("ScrollBarRot"); });
+    ExpectDisplays(core::RGB(0x40, 0x20, 0x30));
+    EXPECT_TRUE(surface.errors.empty());
+}
+
 TEST_F(BehaviourTest, LeavingAChannelEditMendsWhatWasTyped) {
     struct Case {
         const char* typed;
@@ -330,6 +349,41 @@ TEST_F(BehaviourTest, TheMixerAndTheGradientFollowTheirEnds) {
     EXPECT_LT(core::GetRValue(surface.Color("Shape5")), 0x10);
     behaviour.DragDrop("Shape3", "CFarbe1", core::clWhite);
     EXPECT_GT(core::GetGValue(surface.Color("Shape5")), 0xF0);
+}
+
+// A drop on an end of the mixer or of the strip shows its result at once, with no other
+// event to come.
+TEST_F(BehaviourTest, ADropOnAnEndRecomputesAtOnce) {
+    Act([&] { behaviour.CFarbenLaden(); });
+    Drag("AuswahlMischung", 64);
+    const auto mix = [&] {
+        return core::MixColors(surface.Color("Shape4"), surface.Color("Shape3"), 64);
+    };
+    const auto strip = [&] {
+        return core::Gradient(surface.Color("Shape6"), surface.Color("Shape22"));
+    };
+    const struct {
+        const char* end;
+        TColor colour;
+    } drops[] = {
+        {"Shape4", core::RGB(255, 0, 0)},
+        {"Shape3", core::RGB(0, 0, 255)},
+        {"Shape6", core::RGB(0, 255, 0)},
+        {"Shape22", core::RGB(255, 255, 0)},
+    };
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.end);
+        const TColor mixed = surface.Color("Shape5");
+        const TColor middle = surface.Color("Shape14");
+        behaviour.DragDrop(d.end, "CFarbe1", d.colour);
+        EXPECT_EQ(surface.Color(d.end), d.colour);
+        EXPECT_EQ(surface.Color("Shape5"), mix());
+        EXPECT_EQ(surface.Color("Shape14"), strip()[7]);
+        const bool mixerEnd =
+            std::string_view(d.end) == "Shape3" || std::string_view(d.end) == "Shape4";
+        EXPECT_EQ(surface.Color("Shape5") != mixed, mixerEnd);
+        EXPECT_EQ(surface.Color("Shape14") != middle, !mixerEnd);
+    }
 }
 
 TEST_F(BehaviourTest, TheNotationListChoosesWhatIsShownAndCopied) {

@@ -73,7 +73,7 @@ protected:
             shape("CFarbe" + QString::number(n))->setBrushColor(core::clSystemColor | (n % 31));
         shape("Shape30")->setBrushColor(core::clSystemColor | 13);
         shape("Shape4")->setBrushColor(core::clSystemColor | 8);
-        form->MixColors();
+        form->Handle([&] { form->behaviour().MixColors(); });
     }
 
     void TearDown() override {

@@ -1,7 +1,8 @@
-# tintalo.exe under wine reacts as the window's behaviour says: the red channel's bar steps and
-# follows its thumb, a channel left empty shows the German error box, a typed HTML code sets
-# the current colour and every notation, the copy button puts the notation shown on the
-# clipboard, the colour list sets system colours and white, the palette list turns the pages,
+# tintalo.exe under wine reacts as the window's behaviour says: the red channel's bar steps,
+# follows its thumb and takes Page Up, Page Down, Home and End, a channel left empty shows the
+# German error box, a typed HTML code sets the current colour and every notation, the copy
+# button puts the notation shown on the clipboard, the colour list sets system colours and
+# white, the palette list turns the pages,
 # "Speichern" writes the 48 colours into tintalo.ini beside the exe and a restart shows them,
 # and copy-and-close ends the program.
 source "$(dirname "$0")/lib.sh"
@@ -64,6 +65,12 @@ sleep 0.3
 expect_pixel "${CURRENT[@]}" "#FF0000" "the current colour with the red thumb held at the end"
 xdotool mouseup 1
 sleep 0.2
+# The focused bar's keys: Page Up and Page Down by 20, Home and End to the ends.
+for step in "Prior #EB0000" "Prior #D70000" "Next #EB0000" "Home #000000" "Next #140000" \
+    "End #FF0000"; do
+    xdotool key "${step% *}"
+    expect_pixel "${CURRENT[@]}" "${step#* }" "the current colour after ${step% *} on the red bar"
+done
 
 # A channel edit left empty: one error box, titled with the product's name, closed by its
 # button. (Its text is not read back: wine's message box copies

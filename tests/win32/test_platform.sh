@@ -98,6 +98,48 @@ sleep 0.3
 expect_colour "swatch after the release that followed Escape" \
     "$(wait_pixel "${SWATCH[@]}" "$DESKTOP")" "$DESKTOP"
 
+# Arrows while the button is held, then the release: the pixel the arrows reached becomes the
+# current colour (wine sends no mouse message after the pointer was moved by the program; the
+# magnifier's timer finds the button up).
+xdotool mousemove --window "$WIN" "${ZOOM_CENTRE[@]}"
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+xdotool mousemove --window "$WIN" 21 121
+sleep 0.4
+xdotool key Right
+xdotool key shift+Down
+sleep 0.4
+xdotool mouseup 1
+sleep 0.4
+expect_colour "swatch after arrows and the release" "$(wait_pixel "${SWATCH[@]}" '#008000')" \
+    '#008000'
+[ "$(copied '#008000')" = '#008000' ] ||
+    fail "after arrows and the release the copy button copied '$(clipboard_text)'"
+
+# A click on the magnifier starts a pick that follows the pointer without a button held; the
+# next click takes the pixel, Escape gives it up.
+click_at "${ZOOM_CENTRE[@]}"
+sleep 0.2
+xdotool mousemove --window "$WIN" 21 115
+sleep 0.4
+expect_colour "swatch over the red channel after a click" \
+    "$(wait_pixel "${SWATCH[@]}" '#FF0000')" '#FF0000'
+click_at 21 115
+sleep 0.4
+[ "$(copied '#FF0000')" = '#FF0000' ] ||
+    fail "after click, then click the copy button copied '$(clipboard_text)'"
+click_at "${ZOOM_CENTRE[@]}"
+sleep 0.2
+xdotool mousemove --window "$WIN" 21 139
+sleep 0.4
+expect_colour "swatch over the green channel after a click" \
+    "$(wait_pixel "${SWATCH[@]}" '#008000')" '#008000'
+xdotool key Escape
+sleep 0.3
+expect_colour "swatch after Escape ended the clicked pick" \
+    "$(wait_pixel "${SWATCH[@]}" '#FF0000')" '#FF0000'
+
 # A pick led by the keyboard: Tab from the save button goes over the web button and the
 # current colour to the magnifier, Space starts the pick, the pointer moves with the mouse,
 # Enter takes the colour under it.
