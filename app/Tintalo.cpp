@@ -8,6 +8,7 @@
 
 #include "platform/AppIcon.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/QtMessages.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/WaylandWindow.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     const app::CommandLine line = app::ParseCommandLine(arguments);
     if (const std::optional<int> status = app::HandleCommandLine(arguments, line))
         return *status;
+    platform::InstallGermanQtMessages();
     platform::AvoidSessionBusAutolaunch();
     platform::QtPlatform qtPlatform(line.platformArgument, line.displayArgument);
     if (!qtPlatform.canStart())

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/CssColor.h"
+#include "core/WebSite.h"
 #include "form/ControlTable.h"
 #include "palette/Exchange.h"
 #include "palette/Pages.h"
@@ -548,7 +549,12 @@ void Behaviour::CFarbenSpeichern() {
 }
 
 void Behaviour::WebButtonClick() {
-    surface_.OpenWebSite();
+    if (!surface_.OpenWebSite()) {
+        surface_.ShowError(std::string("Die Webseite ") + core::kWebSiteAddress +
+                           " konnte nicht geöffnet werden: Es ist kein Webbrowser eingerichtet, "
+                           "oder er ließ sich nicht starten. Sie können die Adresse selbst in "
+                           "einen Browser eingeben.");
+    }
 }
 
 bool Behaviour::TakesFiles(std::string_view target) const {

@@ -75,6 +75,7 @@ namespace table {
 
 constexpr core::TColor kBtnFace = SystemColor(15);
 constexpr core::TColor kInactiveCaptionText = SystemColor(19);
+constexpr core::TColor kWindow = SystemColor(5);
 
 // The rows as the functions below add them, at compile time; room for more rows than the
 // window has.
@@ -383,11 +384,14 @@ constexpr void AddProbeAndDialog(Rows& rows) {
                     .drag = Drag::TargetOnly,
                     .spoken = "Farbprobe",
                     .group = "probe"});
+    // An edit's window colour, as the HTML code's: a read-only edit would be button face on
+    // Windows.
     rows.push_back({.name = "FarbeGradient",
                     .kind = Kind::ReadOnlyEdit,
                     .geometry = {237, 257, 86, 21},
                     .hint = "Ziehen Sie eine Farbe in dieses Feld, um ihren HTML-Farbwert zu "
                             "ermitteln",
+                    .color = kWindow,
                     .drag = Drag::TargetOnly});
     rows.push_back({.name = "OeffnenWindowsDialog",
                     .kind = Kind::Button,

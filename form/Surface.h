@@ -74,7 +74,8 @@ public:
     virtual std::optional<FileChoice> ChooseFile(const FileDialog& dialog) = 0;
     // The standard colour dialog preset to `preset`; empty when the user cancels.
     virtual std::optional<core::TColor> ChooseColor(core::TColor preset) = 0;
-    virtual void OpenWebSite() = 0;
+    // Opens the maker's web site in the browser; false when it could not be opened.
+    virtual bool OpenWebSite() = 0;
     // Closes the window, which ends the program.
     virtual void Close() = 0;
     // Shows a failure to the user (the error box).

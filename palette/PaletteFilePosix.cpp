@@ -1,5 +1,5 @@
 // Loading and saving the settings file so that it is always whole, and so that a save never
-// destroys text it could not read nor writes through a link to somebody else's file.
+// destroys text it could not read nor writes through a link to somebody else's file or folder.
 // The POSIX file access of the store; palette/PaletteFileWin32.cpp is its Windows counterpart.
 #include <fcntl.h>
 #include <sys/file.h>
@@ -275,6 +275,52 @@ bool WriteAll(int fd, std::string_view data) {
 
 // ---- Where a save writes -------------------------------------------------------------------
 
+// Refuses a save into `folder` unless no other user can swap any folder on its way: each
+// folder of its real path, from the root down, belongs to root or to this user, and no other
+// user may write in it (the sticky /tmp aside, where nobody may rename another's entries;
+// a folder writable by the user's own group counts as the user's). A link to another user's
+// folder is refused here as a link to another user's file is by FindTarget. opened: the
+// folder the save writes in, which must be the one checked.
+void CheckFolders(const fs::path& shown, const fs::path& folder, int opened = -1) {
+    char real[PATH_MAX];
+    if (::realpath(folder.c_str(), real) == nullptr)
+        Fail(shown, errno);
+    const uid_t user = ::geteuid();
+    fs::path walked;
+    struct stat st {};
+    for (const fs::path& part : fs::path(real)) {
+        walked /= part;
+        if (::lstat(walked.c_str(), &st) != 0)
+            Fail(shown, errno);
+        if (st.st_uid != 0 && st.st_uid != user) {
+            throw SaveError(shown,
+                            "Der Ordner " + Quoted(walked.string()) +
+                                " gehört einem anderen Benutzer; dorthin wird nicht gespeichert.",
+                            EPERM);
+        }
+        const bool othersWrite = (st.st_mode & S_IWOTH) != 0 ||
+                                 ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+        if (othersWrite && (st.st_mode & S_ISVTX) == 0) {
+            throw SaveError(shown,
+                            "Im Ordner " + Quoted(walked.string()) +
+                                " dürfen auch andere Benutzer Dateien ersetzen; dorthin wird "
+                                "nicht gespeichert.",
+                            EPERM);
+        }
+    }
+    struct stat now {};
+    if (opened >= 0 && (::fstat(opened, &now) != 0 || !SameFile(now, st)))
+        Fail(shown, EAGAIN);
+}
+
+// The folder itself or the nearest one above it that exists.
+fs::path NearestExisting(fs::path folder) {
+    std::error_code ec;
+    while (!fs::exists(folder, ec) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
 // The regular file a save replaces, as its folder and name, and its status when it exists.
 struct Target {
     fs::path dir;
@@ -347,6 +393,8 @@ void Save(const fs::path& file, const Colors& colors) {
     for (int attempt = 1;; ++attempt) {
         target = FindTarget(file);
         if (!target.st) {
+            // No folder is made inside somebody else's.
+            CheckFolders(shown, NearestExisting(target.dir));
             std::error_code ec;
             fs::create_directories(target.dir, ec);
             if (ec)
@@ -385,6 +433,15 @@ void Save(const fs::path& file, const Colors& colors) {
         }
         oldText = old.text;
         break;
+    }
+    // A folder this user may not write in says so before whose it is.
+    if (::faccessat(dir.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        Fail(shown, errno);
+    CheckFolders(shown, target.dir, dir.get());
+    // Root alone may replace another user's file (whose owner then stays).
+    if (target.st && target.st->st_uid != ::geteuid() && ::geteuid() != 0) {
+        throw SaveError(shown, "Die Datei gehört einem anderen Benutzer; sie wird nicht ersetzt.",
+                        EPERM);
     }
     const std::string text = UpdateText(oldText, colors);
     if (text.size() > kMaxFileSize)

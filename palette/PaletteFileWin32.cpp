@@ -215,13 +215,49 @@ void Pause(int attempt) {
 
 // ---- Temporary files -----------------------------------------------------------------------
 
-// A save's temporary file stands for the moments between its creation and the replace; one
-// that is older was left by a save that was killed. While a save writes, its open handle
-// keeps others from deleting it.
+// A save's temporary file is named after its process (the prefix, the process id, '-', a
+// random part) and stands for the moments between its creation and the replace; one whose
+// process has ended was left by a save that was killed, and so is one older than this (a
+// process id used anew, a name of another form). While a save writes, its open handle keeps
+// others from deleting it.
 constexpr auto kStaleAfter = std::chrono::minutes(1);
 
 std::uint64_t Ticks(const FILETIME& time) {
     return std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+}
+
+// The name of a temporary file of this process, after the prefix.
+std::wstring TempSuffix() {
+    const DWORD pid = GetCurrentProcessId();
+    return std::to_wstring(pid) + L"-" + fs::path(detail::RandomSuffix(pid)).native();
+}
+
+// Whether the process that made a temporary file (created at `created`) has ended; suffix is
+// the name after the prefix. Another thread of this process may be saving: not ended.
+bool MakerEnded(std::wstring_view suffix, const FILETIME& created) {
+    const std::size_t dash = suffix.find(L'-');
+    if (dash == 0 || dash == std::wstring_view::npos || dash > 10)
+        return false;
+    std::uint64_t pid = 0;
+    for (const wchar_t c : suffix.substr(0, dash)) {
+        if (c < L'0' || c > L'9')
+            return false;
+        pid = pid * 10 + static_cast<std::uint64_t>(c - L'0');
+    }
+    if (pid > MAXDWORD || pid == GetCurrentProcessId())
+        return false;
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+    DWORD code = 0;
+    FILETIME started{}, exited{}, kernel{}, user{};
+    // A process that began after the file cannot have made it: the id is used anew.
+    const bool ended = (GetExitCodeProcess(process, &code) && code != STILL_ACTIVE) ||
+                       (GetProcessTimes(process, &started, &exited, &kernel, &user) &&
+                        Ticks(started) > Ticks(created));
+    CloseHandle(process);
+    return ended;
 }
 
 void RemoveStaleTempFiles(const fs::path& dir, const std::wstring& prefix) {
@@ -238,22 +274,26 @@ void RemoveStaleTempFiles(const fs::path& dir, const std::wstring& prefix) {
         const std::wstring_view name = found.cFileName;
         if (!name.starts_with(prefix) || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
             continue;
-        if (Ticks(now) - Ticks(found.ftLastWriteTime) > staleTicks)
+        if (MakerEnded(name.substr(prefix.size()), found.ftCreationTime) ||
+            Ticks(now) - Ticks(found.ftLastWriteTime) > staleTicks) {
             DeleteFileW((dir / name).c_str());
+        }
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
-// A temporary file beside the target that is removed unless it took the target's place.
+// A temporary file beside the target that is removed unless it took the target's place. It is
+// hidden until it is put in the target's place, with the target's attributes then.
 class TempFile {
 public:
-    TempFile(const fs::path& dir, const std::wstring& targetName, DWORD attributes) {
+    TempFile(const fs::path& dir, const std::wstring& targetName, DWORD attributes)
+        : attributes_(attributes) {
         const std::wstring prefix = detail::TempPrefix(targetName).native();
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = dir / (prefix + fs::path(detail::RandomSuffix(GetCurrentProcessId())).native());
+            path_ = dir / (prefix + TempSuffix());
             // Nobody may delete or write it while it is written.
             handle_.Reset(CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      CREATE_NEW, attributes | FILE_ATTRIBUTE_NORMAL, nullptr));
+                                      CREATE_NEW, attributes | FILE_ATTRIBUTE_HIDDEN, nullptr));
             if (handle_.valid())
                 return;
             error_ = GetLastError();
@@ -293,6 +333,9 @@ public:
 
     // Puts the file in the target's place; the target keeps its attributes and security.
     bool Replace(const fs::path& target, bool targetExists) {
+        // Shown from here on: the next moment it is the settings file.
+        if (!SetFileAttributesW(path_.c_str(), attributes_ ? attributes_ : FILE_ATTRIBUTE_NORMAL))
+            return Failed();
         for (int attempt = 0;; ++attempt) {
             if (TryReplace(target, targetExists))
                 return true;
@@ -358,6 +401,7 @@ private:
         return false;
     }
 
+    DWORD attributes_;  // the target's kept attributes
     fs::path path_;
     Handle handle_;
     DWORD error_ = 0;

@@ -23,7 +23,8 @@ const char* const kResponseSlot = SLOT(onResponse(uint, QVariantMap, QDBusMessag
 // same bus cannot reach us (the portal sends each answer to its caller), so a few suffice.
 constexpr std::size_t kEarlyAnswers = 8;
 
-enum Response : uint { kSuccess = 0, kCancelled = 1 };
+// 2 means "ended otherwise"; some portals answer so when the user closes their picker.
+enum Response : uint { kSuccess = 0, kCancelled = 1, kEndedOtherwise = 2 };
 
 int ToByte(double fraction) {
     if (!std::isfinite(fraction))
@@ -47,6 +48,20 @@ QString PortalSilentMessage() {
     return QStringLiteral(
         "Der Farbwähler des Desktops hat keine Farbe geliefert. Klicken Sie noch einmal auf die "
         "Lupe, um eine Farbe aufzunehmen.");
+}
+
+QString NoScreenshotPortalMessage() {
+    return QStringLiteral(
+        "Der Farbwähler des Desktops fehlt: Das Desktop-Portal bietet keine "
+        "Screenshot-Schnittstelle (org.freedesktop.portal.Screenshot), meist weil kein "
+        "passendes Portal-Backend installiert ist. Eine Farbe können Sie jederzeit als "
+        "HTML-Code eingeben.");
+}
+
+QString PickPendingMessage() {
+    return QStringLiteral(
+        "Der Farbwähler des Desktops ist schon geöffnet. Zeigen Sie dort auf die Farbe, oder "
+        "brechen Sie ihn ab.");
 }
 
 core::TColor ColorFromFractions(double red, double green, double blue) {
@@ -104,7 +119,8 @@ bool PortalColorPicker::pick(const QString& parentWindow) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kObject, kScreenshot, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
-    call_ = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    const int wait = static_cast<int>(timeout_.intervalAsDuration().count());
+    call_ = new QDBusPendingCallWatcher(bus_.asyncCall(call, wait), this);
     connect(call_, &QDBusPendingCallWatcher::finished, this, &PortalColorPicker::onCallFinished);
     return true;
 }
@@ -116,7 +132,20 @@ void PortalColorPicker::onCallFinished(QDBusPendingCallWatcher* watcher) {
     call_ = nullptr;
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     if (reply.isError()) {
-        fail(NoScreenAccessMessage());
+        switch (reply.error().type()) {
+            case QDBusError::UnknownInterface:
+            case QDBusError::UnknownMethod:
+            case QDBusError::UnknownObject:
+                fail(NoScreenshotPortalMessage());
+                break;
+            case QDBusError::NoReply:
+            case QDBusError::Timeout:
+            case QDBusError::TimedOut:
+                onTimeout();
+                break;
+            default:
+                fail(NoScreenAccessMessage());
+        }
         return;
     }
     requestPath_ = reply.value().path();
@@ -164,7 +193,7 @@ void PortalColorPicker::onTimeout() {
 
 void PortalColorPicker::answer(uint response, const QVariantMap& results) {
     finish();
-    if (response == kCancelled) {
+    if (response == kCancelled || response == kEndedOtherwise) {
         emit cancelled();
         return;
     }

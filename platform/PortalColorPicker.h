@@ -24,8 +24,12 @@ namespace platform {
 QString NoScreenAccessMessage();
 // Shown when the portal ended (crashed, was restarted) while it had our pick.
 QString PortalGoneMessage();
-// Shown when the portal took the pick but never answered.
+// Shown when the portal took the pick but never answered, or never answered the call itself.
 QString PortalSilentMessage();
+// Shown when the portal runs but offers no colour picker (no Screenshot interface).
+QString NoScreenshotPortalMessage();
+// Shown when the magnifier is clicked again while the desktop's picker is open.
+QString PickPendingMessage();
 
 // A portal colour: three fractions, each rounded (not truncated) to 0..255.
 core::TColor ColorFromFractions(double red, double green, double blue);
@@ -33,8 +37,9 @@ core::TColor ColorFromFractions(double red, double green, double blue);
 class PortalColorPicker : public QObject {
     Q_OBJECT
 public:
-    // How long a pick may wait for the portal's answer. The user points at the screen in the
-    // meantime, so this is generous; it only ends a pick that a hung portal never answers.
+    // How long a pick may wait for the portal's answer, and for the reply to the call (not
+    // D-Bus's own 25 s). The user points at the screen in the meantime, so this is generous;
+    // it only ends a pick that a hung portal never answers.
     static constexpr std::chrono::milliseconds kAnswerTimeout = std::chrono::minutes(2);
 
     explicit PortalColorPicker(QObject* parent = nullptr);
@@ -43,7 +48,9 @@ public:
     // Starts a pick; parentWindow identifies our window to the portal ("x11:<hex id>",
     // "wayland:<handle>", or empty). Every pick ends in exactly one of picked, cancelled or
     // failed, always later from the event loop: also when the portal goes away or stays
-    // silent for answerTimeout. Returns false and does nothing while a pick is running.
+    // silent for answerTimeout. A pick the user ended in the desktop's picker (its answer
+    // "cancelled", or "ended otherwise", which some portals send for that) is cancelled.
+    // Returns false and does nothing while a pick is running.
     bool pick(const QString& parentWindow = {});
     bool busy() const { return busy_; }
     void setAnswerTimeout(std::chrono::milliseconds timeout);

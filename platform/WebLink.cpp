@@ -18,7 +18,7 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
 
 }  // namespace
 
-void OpenWebSite() {
+bool OpenWebSite() {
     QStringList messages;
     collected = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(collect);
@@ -29,7 +29,7 @@ void OpenWebSite() {
         for (const QString& message : messages) {
             qWarning("%s", qPrintable(message));
         }
-        return;
+        return true;
     }
     QString line = QStringLiteral("Tintalo: Webseite %1 konnte nicht geöffnet werden")
                        .arg(QString::fromLatin1(kWebSiteAddress));
@@ -38,6 +38,7 @@ void OpenWebSite() {
     }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
+    return false;
 }
 
 }  // namespace platform

@@ -7,8 +7,8 @@ namespace platform {
 
 using core::kWebSiteAddress;
 
-// Asks the desktop to open kWebSiteAddress. When that fails nothing else happens:
-// one line on standard error says so, with the desktop's own reason folded into it.
-void OpenWebSite();
+// Asks the desktop to open kWebSiteAddress. When that fails, one line on standard error says
+// so, with the desktop's own reason folded into it, and the result is false.
+bool OpenWebSite();
 
 }  // namespace platform

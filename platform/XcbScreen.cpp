@@ -4,6 +4,7 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <bit>
 #include <cstdlib>
 #include <utility>
@@ -57,7 +58,11 @@ std::unique_ptr<XcbScreen> XcbScreen::FromApplication() {
     if (!xcb_parse_display(nullptr, &host, &display, &screen))
         screen = 0;
     std::free(host);
-    auto result = std::make_unique<XcbScreen>(x11->connection(), screen);
+    // Qt's screens are the server's RandR outputs, named as the server names them.
+    QStringList outputs;
+    for (const QScreen* s : QGuiApplication::screens())
+        outputs << s->name();
+    auto result = std::make_unique<XcbScreen>(x11->connection(), screen, outputs);
     result->ownWanted_ = true;
     QCoreApplication::instance()->installNativeEventFilter(result.get());
     return result;
@@ -81,7 +86,20 @@ XcbScreen::~XcbScreen() {
         xcb_disconnect(own_);
 }
 
-XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connection_(connection) {
+bool IsXWayland(bool hasExtension, const QStringList& outputNames, bool waylandSession) {
+    if (hasExtension)
+        return true;
+    bool named = false;
+    for (const QString& name : outputNames) {
+        if (name.startsWith(QLatin1String("XWAYLAND")))
+            return true;
+        named = named || !name.isEmpty();
+    }
+    return !named && waylandSession;
+}
+
+XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber, const QStringList& outputNames)
+    : connection_(connection) {
     if (!connection_ || xcb_connection_has_error(connection_))
         return;
     const xcb_setup_t* setup = xcb_get_setup(connection_);
@@ -107,9 +125,7 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
     static constexpr char kInput[] = "XInputExtension";
     const xcb_query_extension_cookie_t inputCookie =
         xcb_query_extension(connection_, sizeof kInput - 1, kInput);
-    // XWayland names itself by an extension: its root window shows none of the Wayland
-    // windows (reading it gives black), while an X server started from a Wayland session
-    // (nested, or a remote desktop's) is read like any other.
+    // Newer XWayland versions name themselves by an extension; IsXWayland() tells the others.
     static constexpr char kXWayland[] = "XWAYLAND";
     const xcb_query_extension_cookie_t xwaylandCookie =
         xcb_query_extension(connection_, sizeof kXWayland - 1, kXWayland);
@@ -119,7 +135,8 @@ XcbScreen::XcbScreen(xcb_connection_t* connection, int screenNumber) : connectio
         inputOpcode_ = input->major_opcode;
     XcbPtr<xcb_query_extension_reply_t> xwayland(
         xcb_query_extension_reply(connection_, xwaylandCookie, nullptr));
-    xwayland_ = xwayland && xwayland->present;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    xwayland_ = IsXWayland(xwayland && xwayland->present, outputNames, wayland && *wayland);
     // A layout that decodes a pixel decodes them all.
     const std::uint8_t probe[4] = {};
     usable_ = !DecodeZPixmap(probe, sizeof probe, QSize(1, 1), layout_).isNull();

@@ -3,6 +3,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QImage>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +26,13 @@ struct PixelLayout {
 // the data is too short or the layout is not one decoded.
 QImage DecodeZPixmap(const std::uint8_t* data, int length, QSize size, const PixelLayout& layout);
 
+// Whether an X server is XWayland, whose root window shows none of the Wayland windows:
+// by its extension (newer versions), by the names of its RandR outputs (XWAYLAND0, ...), or,
+// where no output names are known, by a Wayland session around the X display. An X server
+// with outputs of other names (a nested or remote desktop's server) is read like any other,
+// in a Wayland session too.
+bool IsXWayland(bool hasExtension, const QStringList& outputNames, bool waylandSession);
+
 class XcbScreen : public Screen, public QAbstractNativeEventFilter {
 public:
     // The screen of the running QGuiApplication's X display, read through a connection of
@@ -33,8 +41,8 @@ public:
     static std::unique_ptr<XcbScreen> FromApplication();
 
     // Reads the root window of X screen `screenNumber` through `connection`, which stays
-    // owned by the caller.
-    XcbScreen(xcb_connection_t* connection, int screenNumber);
+    // owned by the caller. outputNames: the server's RandR output names, where known.
+    XcbScreen(xcb_connection_t* connection, int screenNumber, const QStringList& outputNames = {});
     ~XcbScreen() override;
     XcbScreen(const XcbScreen&) = delete;
     XcbScreen& operator=(const XcbScreen&) = delete;

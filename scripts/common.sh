@@ -15,7 +15,7 @@ DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-xserver-utils
     imagemagick dbus dbus-bin clang libclang-rt-14-dev desktop-file-utils appstream libqt6svg6
     x11-utils libx11-dev libxdamage-dev libxfixes-dev valgrind weston wl-clipboard mutter
-    groff-base at-spi2-core python3 python3-pyatspi openbox gimp-data nodejs)
+    groff-base at-spi2-core python3 python3-pyatspi openbox gimp-data nodejs xwayland)
 # The Windows build: the mingw-w64 cross compiler (POSIX threads), wine to run its tests,
 # GoogleTest's source to build it for Windows, the tools that draw and read the program icon,
 # the pictures and the resources, and the X libraries that wine's X11 driver loads when it

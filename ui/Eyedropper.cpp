@@ -164,21 +164,29 @@ platform::PortalColorPicker& Eyedropper::portal() {
         QObject::connect(portal_, &platform::PortalColorPicker::picked, &receiver_,
                          [this](core::TColor color) {
                              ui::Guard([&] {
+                                 zoom_->setWaiting(false);
                                  zoom_->showPicked(color);
                                  hooks_.setColor(color);
                              });
                          });
         QObject::connect(portal_, &platform::PortalColorPicker::failed, &receiver_,
-                         [this](const QString& message) { showMessage(message); });
+                         [this](const QString& message) {
+                             zoom_->setWaiting(false);
+                             showMessage(message);
+                         });
+        QObject::connect(portal_, &platform::PortalColorPicker::cancelled, &receiver_,
+                         [this] { zoom_->setWaiting(false); });
     }
     return *portal_;
 }
 
 void Eyedropper::askPortal() {
     platform::PortalColorPicker& picker = portal();
-    if (picker.busy())
+    if (picker.busy()) {
+        showMessage(platform::PickPendingMessage());
         return;
-    picker.pick(platform::PortalParentHandle(zoom_->window()->windowHandle()));
+    }
+    zoom_->setWaiting(picker.pick(platform::PortalParentHandle(zoom_->window()->windowHandle())));
 }
 
 void Eyedropper::capture(bool on) {

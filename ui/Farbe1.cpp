@@ -489,8 +489,8 @@ std::optional<TColor> TForm1::ChooseColor(TColor preset) {
     return core::RGB(Low8(q.red()), Low8(q.green()), Low8(q.blue()));
 }
 
-void TForm1::OpenWebSite() {
-    platform::OpenWebSite();
+bool TForm1::OpenWebSite() {
+    return platform::OpenWebSite();
 }
 
 void TForm1::Close() {

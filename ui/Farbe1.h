@@ -124,7 +124,7 @@ private:
     std::optional<form::FileChoice> ChooseFile(const form::FileDialog& dialog) override;
     void ShowMessage(const std::string& message) override;
     std::optional<core::TColor> ChooseColor(core::TColor preset) override;
-    void OpenWebSite() override;
+    bool OpenWebSite() override;
     void Close() override;
     void ShowError(const std::string& message) override;
 

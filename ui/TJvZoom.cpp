@@ -163,6 +163,14 @@ void TJvZoom::showPicked(core::TColor color) {
     update();
 }
 
+void TJvZoom::setWaiting(bool waiting) {
+    if (waiting == waiting_)
+        return;
+    waiting_ = waiting;
+    setCursor(waiting_ ? Qt::BusyCursor : Qt::CrossCursor);
+    update();
+}
+
 void TJvZoom::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!screen().CanRead()) {
@@ -221,7 +229,7 @@ void TJvZoom::paintCrosshair(QPainter& painter) const {
 }
 
 void TJvZoom::paintHint(QPainter& painter) const {
-    if (picked_) {
+    if (picked_ && !waiting_) {
         painter.fillRect(rect(), *picked_);
         return;
     }
@@ -240,5 +248,5 @@ void TJvZoom::paintHint(QPainter& painter) const {
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(QRect(0, height() * 3 / 5 - 4, width(), 14), Qt::AlignCenter,
-                     QStringLiteral("Klicken"));
+                     waiting_ ? QStringLiteral("Warten") : QStringLiteral("Klicken"));
 }

@@ -8,8 +8,9 @@
 // pointer, and the next move shows it, so that a frame costs neither a wake-up nor a wait of
 // its own; a timer shows the last position once the pointer stands still. Inactive, it shows
 // its last image if CacheOnDeactivate is set, otherwise only its background. Where the screen
-// cannot be read (Wayland) it says so: it shows the cross of the cursor and "Klicken", and
-// after a pick the picked colour.
+// cannot be read (Wayland) it says so: it shows the cross of the cursor and "Klicken", while
+// the desktop's picker is open "Warten" and the busy cursor, and after a pick the picked
+// colour.
 #pragma once
 
 #include <QColor>
@@ -78,6 +79,9 @@ public:
     // Where the screen cannot be read: shows color, a colour the desktop picked, instead of
     // the hint.
     void showPicked(core::TColor color);
+    // Where the screen cannot be read: true while the desktop's picker has a pick of ours.
+    void setWaiting(bool waiting);
+    bool waiting() const { return waiting_; }
 
 signals:
     // A mouse button went down on the magnifier (position in its own coordinates).
@@ -118,4 +122,5 @@ private:
     QPoint readAt_;
     bool hasRead_ = false;
     std::optional<QColor> picked_;
+    bool waiting_ = false;
 };

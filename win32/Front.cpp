@@ -74,6 +74,8 @@ Front::Front(HWND window, Controls& controls, palette::SettingsFiles settingsFil
                 SetWindowSubclass(edit, ClickSelects, 1, reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    if (HWND preview = controls_.Find("AnzeigeHell"))
+        SetWindowSubclass(preview, AnyButtonTakes, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void Front::Start() {
@@ -284,6 +286,29 @@ LRESULT CALLBACK Front::ClickSelects(HWND edit, UINT message, WPARAM wParam, LPA
     return result;
 }
 
+LRESULT CALLBACK Front::AnyButtonTakes(HWND preview, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data) {
+    switch (message) {
+        // The left button comes as STN_CLICKED, as the keyboard's Enter does.
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK: {
+            auto* front = reinterpret_cast<Front*>(data);
+            front->behaviour_.Run([front] { front->behaviour_.AnzeigeHellMouseDown(); });
+            return 0;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(preview, AnyButtonTakes, id);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(preview, message, wParam, lParam);
+}
+
 int Front::Position(std::string_view bar) const {
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
@@ -453,10 +478,9 @@ std::optional<core::TColor> Front::ChooseColor(core::TColor preset) {
     return hooks_.chooseColor ? hooks_.chooseColor(preset) : std::nullopt;
 }
 
-void Front::OpenWebSite() {
+bool Front::OpenWebSite() {
     // The web link comes with its glue.
-    if (hooks_.openWebSite)
-        hooks_.openWebSite();
+    return hooks_.openWebSite && hooks_.openWebSite();
 }
 
 void Front::Close() {

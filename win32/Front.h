@@ -26,7 +26,7 @@ public:
     // then counts as cancelled).
     struct Hooks {
         std::function<std::optional<core::TColor>(core::TColor preset)> chooseColor;
-        std::function<void()> openWebSite;
+        std::function<bool()> openWebSite;
         std::function<std::optional<form::FileChoice>(const form::FileDialog&)> chooseFile;
     };
 
@@ -66,7 +66,7 @@ public:
     const core::SystemColors& Sys() const override;
     void SetClipboardText(const std::string& text) override;
     std::optional<core::TColor> ChooseColor(core::TColor preset) override;
-    void OpenWebSite() override;
+    bool OpenWebSite() override;
     void Close() override;
     void ShowError(const std::string& message) override;
     void SetNote(std::string_view control, const std::string& note) override;
@@ -85,6 +85,9 @@ private:
     void FilesDropped(HDROP drop);
     static LRESULT CALLBACK ClickSelects(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR data);
+    // The brightness preview takes its colour on any mouse button, as on Linux.
+    static LRESULT CALLBACK AnyButtonTakes(HWND preview, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR id, DWORD_PTR data);
 
     HWND window_;
     Controls& controls_;

@@ -124,7 +124,7 @@ void SetAccessibleDescription(HWND control, const std::string& description) {
                              text.c_str());
 }
 
-void OpenWebSite() {
+bool OpenWebSite() {
     // The shell may hand the address to extensions that need COM on this thread; it stays
     // initialised for the rest of the run.
     static const HRESULT com =
@@ -135,10 +135,11 @@ void OpenWebSite() {
         ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOW));
     // Up to 32: an error code of the shell.
     if (result > 32)
-        return;
+        return true;
     std::fprintf(stderr, "Tintalo: Webseite %s konnte nicht geöffnet werden (Fehler %d)\n",
                  core::kWebSiteAddress, static_cast<int>(result));
     std::fflush(stderr);
+    return false;
 }
 
 }  // namespace win32

@@ -23,8 +23,8 @@ std::optional<form::FileChoice> AskFile(HWND owner, const form::FileDialog& dial
 // Sets the accessible description of `control` for screen readers; empty: none.
 void SetAccessibleDescription(HWND control, const std::string& description);
 
-// Asks the shell to open core::kWebSiteAddress in the user's browser. When that fails
-// nothing else happens: one line on standard error says so.
-void OpenWebSite();
+// Asks the shell to open core::kWebSiteAddress in the user's browser. When that fails one
+// line on standard error says so, and the result is false.
+bool OpenWebSite();
 
 }  // namespace win32

@@ -24,7 +24,7 @@ TEST(WebLinkTest, OpensTheMakersAddressOnce) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     testing::internal::CaptureStderr();
-    OpenWebSite();
+    EXPECT_TRUE(OpenWebSite());
     const std::string log = testing::internal::GetCapturedStderr();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
@@ -37,7 +37,7 @@ TEST(WebLinkTest, OpensTheMakersAddressOnce) {
 // The offscreen platform cannot open web pages, like a desktop without a browser.
 TEST(WebLinkTest, FailureLogsExactlyOneLineNamingTheAddress) {
     testing::internal::CaptureStderr();
-    OpenWebSite();
+    EXPECT_FALSE(OpenWebSite());
     const std::string log = testing::internal::GetCapturedStderr();
 
     ASSERT_FALSE(log.empty());

@@ -48,6 +48,12 @@ warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff cannot format t
 [ -z "$warnings" ] || fail "manual page: $warnings"
 grep -q '"Korvanet Tintalo [0-9][0-9.]*"' "$page" || fail "the manual page names no version"
 ! grep -qP '[^\x00-\x7F]' "$page" || fail "the manual page holds characters that are not escaped"
+# It tells where the palettes are as the help does: beside a portable copy, else in the
+# user's configuration folder, wherever XDG_CONFIG_HOME puts it.
+text=$(groff -man -Tutf8 "$page" 2>/dev/null | col -b)
+for words in "tragbare Kopie" "installiertes Programm" '$XDG_CONFIG_HOME/tintalo/tintalo.ini'; do
+    [[ $(tr -s ' \n' '  ' <<<"$text") == *"$words"* ]] || fail "the manual page does not say '$words'"
+done
 # The metainfo, the entry and the icon as a software centre reads them together.
 appstreamcli validate-tree --no-net "$dest/usr" || fail "appstreamcli validate-tree"
 echo ok

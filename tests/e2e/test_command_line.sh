@@ -126,9 +126,37 @@ for row in "${CASES[@]}"; do
     [[ $ERR =~ $err ]] || fail "$what: stderr: $ERR"
 done
 
+# Qt's English lines for a missing runtime folder and a lost X server come as German lines
+# of ours; the second ends the program with status 1.
+launch "DISPLAY=@X XDG_RUNTIME_DIR=" "" background
+DISPLAY=$XVFB wait_window "$APP_TITLE_REGEX" >/dev/null
+grep -q '^Tintalo: XDG_RUNTIME_DIR ist nicht gesetzt' "$E2E_TMP/err" ||
+    fail "no German line for the missing runtime folder: $(cat "$E2E_TMP/err")"
+grep -q 'XDG_RUNTIME_DIR not set' "$E2E_TMP/err" && fail "Qt's English line is still printed"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+start_xvfb
+LOST=$DISPLAY
+DISPLAY=$XVFB
+# Qt ends the program by exit() from within its X11 plugin, past every destructor: what is
+# allocated then is no leak, so a sanitizer build does not look for leaks in this run.
+(exec env -u WAYLAND_DISPLAY DISPLAY="$LOST" XDG_RUNTIME_DIR="$RUNTIME" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$TINTALO_EXE" \
+    >"$E2E_TMP/out" 2>"$E2E_TMP/err") &
+APP_PID=$!
+E2E_PIDS+=("$APP_PID")
+DISPLAY=$LOST wait_window "$APP_TITLE_REGEX" "$APP_PID" >/dev/null || fail "$(cat "$E2E_TMP/err")"
+kill "${E2E_PIDS[-2]}"  # that Xvfb
+wait_exit "$APP_PID"
+[ "$STATUS" = 1 ] || fail "status $STATUS after the X server ended, expected 1"
+grep -q '^Tintalo: Die Verbindung zum X-Server ist abgebrochen' "$E2E_TMP/err" ||
+    fail "no German line for the lost X server: $(cat "$E2E_TMP/err")"
+grep -q 'The X11 connection broke' "$E2E_TMP/err" && fail "Qt's English line is still printed"
+
 # The help names the options and fits a terminal of 80 columns.
 launch "" "--help"
-for word in "-h, --help" "-v, --version" "-platform" "tintalo.ini"; do
+for word in "-h, --help" "-v, --version" "-platform" "tintalo.ini" "tragbare Kopie" \
+    "installiertes Programm" '$XDG_CONFIG_HOME/tintalo/tintalo.ini'; do
     [[ $OUT == *"$word"* ]] || fail "the help does not mention $word"
 done
 while IFS= read -r line; do

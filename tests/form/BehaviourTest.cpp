@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WebSite.h"
 #include "tests/form/FakeSurface.h"
 #include "tests/palette/Support.h"
 
@@ -466,6 +467,14 @@ TEST_F(BehaviourTest, PagesWebSiteAndDisplayEdits) {
     surface.Forget();
     Act([&] { behaviour.WebButtonClick(); });
     EXPECT_EQ(surface.Changes(), Changes{"web site"});
+    EXPECT_TRUE(surface.errors.empty());
+    // Without a browser the window says so, with the address to type in.
+    surface.browser = false;
+    Act([&] { behaviour.WebButtonClick(); });
+    ASSERT_EQ(surface.errors.size(), 1u);
+    EXPECT_NE(surface.errors.front().find(core::kWebSiteAddress), std::string::npos);
+    EXPECT_NE(surface.errors.front().find("nicht geöffnet"), std::string::npos);
+    surface.browser = true;
     Act([&] { behaviour.Auswahl("FarbePal3"); });
     EXPECT_TRUE(surface.Selected("FarbePal3"));
 }

@@ -121,7 +121,10 @@ public:
         dialogPreset = preset;
         return dialogAnswer;
     }
-    void OpenWebSite() override { Log("web site"); }
+    bool OpenWebSite() override {
+        Log("web site");
+        return browser;
+    }
     void Close() override { Log("close"); }
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
@@ -160,6 +163,7 @@ public:
     // What the file dialog answers, and the dialogs shown.
     std::optional<form::FileChoice> fileAnswer;
     std::vector<form::FileDialog> dialogs;
+    bool browser = true;  // OpenWebSite() succeeds
 
 private:
     struct Bar {

@@ -54,13 +54,28 @@ bool IsRoot() {
     return ::geteuid() == 0;
 }
 
-// Gives a file to the unprivileged user that DropRoot switches to.
-std::string GiveAway(const fs::path& file) {
+// Gives a file to the unprivileged user that DropRoot switches to (by default), or to
+// another user, who need not exist.
+std::string GiveAway(const fs::path& file, uid_t user = 65534) {
     if (!IsRoot())
         return "skip: only root can give a file to another user";
-    if (::lchown(file.c_str(), 65534, 65534) != 0)
+    if (::lchown(file.c_str(), user, user) != 0)
         return std::string("skip: lchown: ") + std::strerror(errno);
     return "";
+}
+
+// A user of nobody's machine, for folders of another user.
+constexpr uid_t kOtherUser = 777777;
+
+// dir/fremd, another user's folder, holds a palette file that anybody may write; dir/config
+// is a link to it, as ~/.config/tintalo could be.
+std::string LinkToOtherUsersFolder(const fs::path& dir) {
+    fs::create_directory(dir / "fremd");
+    WriteFile(dir / "fremd" / "tintalo.ini", "[CFarben]\n");
+    fs::permissions(dir / "fremd" / "tintalo.ini", static_cast<fs::perms>(0666));
+    fs::create_directory_symlink("fremd", dir / "config");
+    std::string setup = GiveAway(dir / "fremd" / "tintalo.ini", kOtherUser);
+    return setup.empty() ? GiveAway(dir / "fremd", kOtherUser) : setup;
 }
 
 std::string MakeCharDevice(const fs::path& file) {
@@ -90,6 +105,7 @@ struct RefusalCase {
     std::function<std::string(const fs::path& dir)> place;
     std::string reason;  // "<dir>" stands for the folder
     bool asUser = false;
+    const char* at = "tintalo.ini";  // where the save goes, in the folder
 };
 
 class RefusedSaveTest : public testing::TestWithParam<RefusalCase> {};
@@ -97,7 +113,7 @@ class RefusedSaveTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedSaveTest, LoadsBlackAndLeavesEverythingAsItWas) {
     TempDir dir;
     fs::permissions(dir.path(), static_cast<fs::perms>(0755));
-    const fs::path file = dir / "tintalo.ini";
+    const fs::path file = dir / GetParam().at;
     const std::string setup = GetParam().place(dir.path());
     if (!setup.empty())
         GTEST_SKIP() << setup;
@@ -197,6 +213,32 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Die Verknüpfung zeigt auf „geraet“, keine eigene gewöhnliche Datei; dorthin "
                     "wird nicht gespeichert."},
+        // Folders another user can swap: the save would replace that user's file or put one
+        // of ours among theirs.
+        RefusalCase{"FolderLinkToAnotherUsersFolder", LinkToOtherUsersFolder,
+                    "Der Ordner „<dir>/fremd“ gehört einem anderen Benutzer; dorthin wird nicht "
+                    "gespeichert.",
+                    false, "config/tintalo.ini"},
+        RefusalCase{"NewFolderInAnotherUsersFolder", LinkToOtherUsersFolder,
+                    "Der Ordner „<dir>/fremd“ gehört einem anderen Benutzer; dorthin wird nicht "
+                    "gespeichert.",
+                    false, "config/neu/tintalo.ini"},
+        RefusalCase{"FolderWritableByOthers",
+                    [](const fs::path& dir) {
+                        fs::create_directory(dir / "geteilt");
+                        fs::permissions(dir / "geteilt", static_cast<fs::perms>(0777));
+                        return "";
+                    },
+                    "Im Ordner „<dir>/geteilt“ dürfen auch andere Benutzer Dateien ersetzen; "
+                    "dorthin wird nicht gespeichert.",
+                    false, "geteilt/tintalo.ini"},
+        RefusalCase{"AnotherUsersFileInOwnFolder",
+                    [](const fs::path& dir) {
+                        WriteFile(dir / "tintalo.ini", "[CFarben]\n");
+                        fs::permissions(dir / "tintalo.ini", static_cast<fs::perms>(0666));
+                        return GiveAway(dir);
+                    },
+                    "Die Datei gehört einem anderen Benutzer; sie wird nicht ersetzt.", true},
         RefusalCase{"LinkToFifo",
                     [](const fs::path& dir) {
                         fs::create_symlink("fifo", dir / "tintalo.ini");
@@ -244,6 +286,18 @@ TEST(SaveTest, WritesThroughSymbolicLinkAndKeepsMode) {
     EXPECT_EQ(fs::status(real).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Names(dir / "echt"), std::set<std::string>{"paletten.ini"});
+}
+
+// A folder link to a folder of this user's own (the settings kept elsewhere) is followed.
+TEST(SaveTest, WritesThroughAFolderLinkToOwnFolder) {
+    TempDir dir;
+    fs::create_directory(dir / "echt");
+    fs::create_directory_symlink("echt", dir / "config");
+    Save(dir / "config" / "tintalo.ini", test::NumberedPalette());
+    EXPECT_TRUE(fs::is_symlink(dir / "config"));
+    EXPECT_EQ(Load(dir / "echt" / "tintalo.ini"), test::NumberedPalette());
+    Save(dir / "config" / "tintalo.ini", Colors{});
+    EXPECT_EQ(Load(dir / "echt" / "tintalo.ini"), Colors{});
 }
 
 TEST(SaveTest, LinkLoopFails) {
@@ -369,7 +423,8 @@ TEST_P(SaveFailureTest, ReportsInGermanAndKeepsOldFile) {
     TempDir dir;
     const fs::path file = dir / "tintalo.ini";
     WriteFile(file, kOldText);
-    fs::permissions(dir.path(), fs::perms::all);
+    // Readable by the unprivileged user that some causes switch to; writable by nobody else.
+    fs::permissions(dir.path(), static_cast<fs::perms>(0755));
 
     const std::string report = test::InChild([&]() -> std::string {
         const std::string setup = GetParam().provoke(dir.path());

@@ -109,11 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Sharing, FileInUseTest,
                          CaseName{});
 
 // A temporary file older than a minute was left by a save that was killed; a younger one may
-// belong to a save that is about to replace the file.
+// belong to a save that is about to replace the file (here: another thread's of this process).
 TEST(Win32SaveTest, RemovesOnlyStaleTempFiles) {
     TempDir dir;
     const std::string stale = ".tintalo.ini.tmp-killed";
-    const std::string young = ".tintalo.ini.tmp-saving";
+    const std::string young = ".tintalo.ini.tmp-" + std::to_string(GetCurrentProcessId()) + "-a";
     const std::string unrelated = ".andere.ini.tmp-killed";
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
@@ -215,6 +215,64 @@ TEST(Win32SaveTest, KilledSavesLeaveOldOrNewFileWhole) {
     }
     std::cout << "20 kills: " << sawFirst << " times the first palette, " << sawSecond
               << " times the second, never anything else\n";
+}
+
+// The temporary files in dir: how many, and how many of them are hidden.
+struct TempFiles {
+    int count = 0, hidden = 0;
+};
+TempFiles FindTempFiles(const fs::path& dir) {
+    TempFiles found;
+    WIN32_FIND_DATAW data{};
+    const HANDLE search = FindFirstFileW((dir / L".tintalo.ini.tmp-*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+        return found;
+    do {
+        ++found.count;
+        found.hidden += (data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    } while (FindNextFileW(search, &data));
+    FindClose(search);
+    return found;
+}
+
+// Beside tintalo.exe a save's temporary file is hidden while the save lives, and the one of a
+// killed save is removed by the next save at once, not a minute later. (Wine shows every name
+// that begins with a dot as hidden; Windows needs the attribute.)
+TEST(Win32SaveTest, ATempFileIsHiddenAndThatOfAKilledSaveGoesWithTheNextSave) {
+    TempDir dir;
+    const fs::path file = dir / "tintalo.ini";
+    Save(file, test::NumberedPalette());
+    std::wstring command =
+        L"\"" + (ExeDir() / L"palette_saver.exe").native() + L"\" \"" + file.native() + L"\"";
+    int seen = 0, hidden = 0;
+    bool left = false;
+    for (int kill = 0; kill < 20 && !left; ++kill) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION saver{};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &saver));
+        // Kills the saver the moment one of its temporary files is seen.
+        for (int i = 0; i < 100000; ++i) {
+            const TempFiles now = FindTempFiles(dir.path());
+            seen += now.count;
+            hidden += now.hidden;
+            if (now.count > 0)
+                break;
+        }
+        TerminateProcess(saver.hProcess, 9);
+        WaitForSingleObject(saver.hProcess, INFINITE);
+        CloseHandle(saver.hThread);
+        CloseHandle(saver.hProcess);
+        left = FindTempFiles(dir.path()).count > 0;
+    }
+    ASSERT_GT(seen, 0) << "no temporary file was ever seen";
+    EXPECT_GT(hidden, 0) << seen << " temporary files seen, none hidden";
+    if (!left)
+        GTEST_SKIP() << "no kill hit a save between its temporary file and the replace";
+    Save(file, test::NumberedPalette());
+    EXPECT_EQ(Names(dir.path()), std::set<std::string>{"tintalo.ini"});
+    EXPECT_EQ(Attributes(file) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
 
 // Names beyond any ANSI code page: the paths stay wide, the message is UTF-8.

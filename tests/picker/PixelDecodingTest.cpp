@@ -87,3 +87,46 @@ TEST(PixelRowsTest, RowsStartAtTheirPadding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which X servers are XWayland: the root window of one shows none of the Wayland windows.
+struct XWaylandCase {
+    const char* name;
+    bool extension;
+    QStringList outputs;
+    bool waylandSession;
+    bool expected;
+};
+void PrintTo(const XWaylandCase& row, std::ostream* os) {
+    picker_test::PrintRowName(row, os);
+}
+
+class XWaylandTest : public testing::TestWithParam<XWaylandCase> {};
+
+TEST_P(XWaylandTest, IsToldByExtensionOutputNamesOrTheSession) {
+    const XWaylandCase& row = GetParam();
+    EXPECT_EQ(platform::IsXWayland(row.extension, row.outputs, row.waylandSession), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XWaylandTest,
+    testing::Values(
+        XWaylandCase{"Extension", true, {QStringLiteral("XWAYLAND0")}, false, true},
+        // Older versions: no extension, but their outputs give them away, with or without a
+        // Wayland session in the environment (a program started from another terminal).
+        XWaylandCase{"OutputNames", false, {QStringLiteral("XWAYLAND0")}, false, true},
+        XWaylandCase{"SecondOutput",
+                     false,
+                     {QStringLiteral("XWAYLAND1"), QStringLiteral("XWAYLAND0")},
+                     true,
+                     true},
+        XWaylandCase{"SessionWithoutNames", false, {}, true, true},
+        XWaylandCase{"SessionWithEmptyName", false, {QString()}, true, true},
+        // An X server of its own inside a Wayland session (nested, a remote desktop's).
+        XWaylandCase{"NestedServer", false, {QStringLiteral("screen")}, true, false},
+        XWaylandCase{"PlainX", false, {QStringLiteral("HDMI-1")}, false, false},
+        XWaylandCase{"NothingKnown", false, {}, false, false}),
+    CaseName());
+
+}  // namespace

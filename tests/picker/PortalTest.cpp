@@ -150,12 +150,19 @@ TEST_F(PortalTest, AnswersOnARequestPathThePortalChoseAlsoArrive) {
     EXPECT_EQ(Pick().color, core::RGB(51, 153, 204));
 }
 
-TEST_F(PortalTest, ACancelledPickEndsQuietly) {
-    StartPortal({"cancel"});
+// The user closed the desktop's picker: some portals answer "cancelled", others (a wlroots
+// back end) "ended otherwise". Neither is a failure to report.
+class PortalCancelTest : public PortalTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PortalCancelTest, ACancelledPickEndsQuietly) {
+    StartPortal({GetParam()});
     const Outcome outcome = Pick();
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.color);
+    EXPECT_TRUE(outcome.failure.isEmpty()) << qPrintable(outcome.failure);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, PortalCancelTest, testing::Values("cancel", "other"));
 
 // A portal that took the pick and then ended (crashed, restarted) will never answer: the pick
 // ends with a message, and the next one asks the portal that is there now.
@@ -182,6 +189,26 @@ TEST_F(PortalTest, ASilentPortalEndsThePickAfterTheTimeoutAndTheNextPickAsksAgai
     EXPECT_EQ(PortalOutput().count(QLatin1String("PickColor")), 2);
 }
 
+// A portal that never replies to the call itself: the same message at the program's own
+// timeout, not D-Bus's refusal.
+TEST_F(PortalTest, APortalThatNeverRepliesEndsThePickAtTheProgramsTimeout) {
+    StartPortal({"mute"});
+    platform::PortalColorPicker picker;
+    picker.setAnswerTimeout(std::chrono::milliseconds(300));
+    EXPECT_EQ(Pick(picker).failure, platform::PortalSilentMessage());
+    EXPECT_EQ(Pick(picker).failure, platform::PortalSilentMessage());
+}
+
+// A portal whose back ends offer no colour picker: the message names the missing part and
+// the way that always works.
+TEST_F(PortalTest, APortalWithoutScreenshotSaysWhatIsMissing) {
+    StartPortal({"noscreenshot"});
+    const QString failure = Pick().failure;
+    EXPECT_EQ(failure, platform::NoScreenshotPortalMessage());
+    EXPECT_TRUE(failure.contains(QLatin1String("org.freedesktop.portal.Screenshot")));
+    EXPECT_TRUE(failure.contains(QLatin1String("HTML-Code")));
+}
+
 struct RefusalCase {
     const char* name;
     const char* mode;  // nullptr: no portal on the bus at all
@@ -204,8 +231,7 @@ TEST_P(PortalRefusalTest, SaysInGermanThatTheDesktopDoesNotAllowIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PortalRefusalTest,
                          testing::Values(RefusalCase{"NoPortal", nullptr},
-                                         RefusalCase{"ErrorReply", "error"},
-                                         RefusalCase{"EndedOtherwise", "other"}),
+                                         RefusalCase{"ErrorReply", "error"}),
                          CaseName());
 
 // On a desktop that may not be read, a left press on the magnifier asks the portal, and its
@@ -254,6 +280,32 @@ TEST_F(EyedropperPortalTest, WithoutAPortalAMessageSaysSoAndTheColourStays) {
         messages.front(),
         QStringLiteral("Dieser Desktop erlaubt Tintalo nicht, Farben vom Bildschirm zu lesen."));
     EXPECT_TRUE(colors.empty());
+}
+
+// While the desktop's picker is open the magnifier says so (its word and the busy cursor), and
+// a second press tells that a pick is pending instead of doing nothing.
+TEST_F(EyedropperPortalTest, WhileThePortalPicksTheMagnifierWaitsAndASecondPressSaysSo) {
+    zoom.resize(49, 44);
+    QImage idle(zoom.size(), QImage::Format_RGB32);
+    zoom.render(&idle);
+    StartPortal({"silent"});
+    eyedropper.press(Qt::LeftButton);
+    EXPECT_TRUE(zoom.waiting());
+    EXPECT_EQ(zoom.cursor().shape(), Qt::BusyCursor);
+    QImage waiting(zoom.size(), QImage::Format_RGB32);
+    zoom.render(&waiting);
+    EXPECT_NE(waiting, idle) << "the magnifier looks the same while the pick is pending";
+
+    eyedropper.press(Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<QString>{platform::PickPendingMessage()});
+    StopPortalAfterPickColor();
+    EXPECT_EQ(log_.count(QLatin1String("PickColor")), 1) << "the second press asked again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, 10000));
+    EXPECT_FALSE(zoom.waiting());
+    EXPECT_EQ(zoom.cursor().shape(), Qt::CrossCursor);
+    QImage after(zoom.size(), QImage::Format_RGB32);
+    zoom.render(&after);
+    EXPECT_EQ(after, idle);
 }
 
 TEST_F(EyedropperPortalTest, AfterThePortalWentAwayTheNextPressAsksTheNewOne) {

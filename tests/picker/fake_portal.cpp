@@ -5,6 +5,8 @@
 //   fake_portal other           the portal ended the request in some other way
 //   fake_portal error           PickColor itself fails with a D-Bus error
 //   fake_portal silent          PickColor takes the request and never answers it
+//   fake_portal mute            PickColor itself is never answered
+//   fake_portal noscreenshot    the portal runs without a Screenshot interface
 // The Response signal goes out before the method reply, the hardest order for a client: with
 // ownpath it names a path the client learns only from the reply that follows.
 // Each PickColor is logged on standard output, one line, as it arrives.
@@ -48,6 +50,10 @@ public slots:
         std::printf("PickColor parent=\"%s\" token=\"%s\"\n", qPrintable(parentWindow),
                     qPrintable(options.value(QStringLiteral("handle_token")).toString()));
         std::fflush(stdout);
+        if (mode_ == QLatin1String("mute")) {
+            setDelayedReply(true);
+            return {};
+        }
         if (mode_ == QLatin1String("error")) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
                            QStringLiteral("not allowed"));
@@ -92,12 +98,23 @@ private:
     int requests_ = 0;
 };
 
+// Another portal interface, for a portal whose only back end offers no Screenshot.
+class Settings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public slots:
+    QString Read(const QString&, const QString&) { return {}; }
+};
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr,
-                     "usage: fake_portal color|ownpath R G B | cancel | other | error | silent\n");
+        std::fprintf(
+            stderr,
+            "usage: fake_portal color|ownpath R G B | cancel | other | error | silent | mute | "
+            "noscreenshot\n");
         return 2;
     }
     qDBusRegisterMetaType<PortalColor>();
@@ -105,9 +122,13 @@ int main(int argc, char* argv[]) {
     if (args.size() >= 4)
         color = {args[1].toDouble(), args[2].toDouble(), args[3].toDouble()};
     Screenshot screenshot(args[0], color);
+    Settings settings;
+    QObject* portal = &screenshot;
+    if (args[0] == QLatin1String("noscreenshot"))
+        portal = &settings;
 
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &screenshot,
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal,
                             QDBusConnection::ExportAllSlots) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
         std::fprintf(stderr, "fake_portal: cannot own the portal's name on this bus\n");

@@ -30,12 +30,15 @@ namespace {
 
 using core::TColor;
 
-constexpr std::uint64_t kDefaultSeed = 20240917;
 constexpr long kDefaultActions = 20000;
 
+// TINTALO_SEED, or a new one for each run, so that every run explores another session.
 std::uint64_t Seed() {
     const char* text = std::getenv("TINTALO_SEED");
-    return text && *text ? std::strtoull(text, nullptr, 0) : kDefaultSeed;
+    if (text && *text)
+        return std::strtoull(text, nullptr, 0);
+    std::random_device random;
+    return (std::uint64_t{random()} << 32) ^ random();
 }
 
 long ActionCount() {
@@ -248,17 +251,31 @@ protected:
         QTest::mousePress(get("JvZoom1"), button, {}, QPoint(20, 20));
         std::string what = button == Qt::LeftButton ? "pick" : "right press on the magnifier";
         std::optional<TColor> read;
-        for (int moves = Between(0, 4); moves > 0; --moves) {
+        QPoint last;
+        // The last move goes to where the button comes up.
+        for (int moves = Between(1, 5); moves > 0; --moves) {
             const QPoint at(Between(-20, 220), Between(-20, 170));
             screen_.failing = Chance(0.1);
             form->FormMouseMove(at);
+            last = at;
             const bool good = !screen_.failing && screen_.monitor.contains(at);
             read = good && button == Qt::LeftButton ? std::optional(picker_test::PixelColor(at))
                                                     : std::nullopt;
-            what += " " + std::to_string(at.x()) + "," + std::to_string(at.y()) + (good ? "" : "!");
+            // Appended piece by piece: GCC 12's -Wstringop-overflow takes the chain of
+            // operator+ on temporaries for an overflow in an optimised build.
+            what += ' ';
+            what += std::to_string(at.x());
+            what += ',';
+            what += std::to_string(at.y());
+            if (!good)
+                what += '!';
         }
         const TColor before = form->currentColor();
-        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        // QTest moves the pointer to the release's place first when it is not there yet, and
+        // the pick takes the pixel under the pointer at the release: the release comes where
+        // the last move went (a logical pixel is a device pixel here).
+        const QPoint release = last - form->windowHandle()->mapToGlobal(QPointF(0, 0)).toPoint();
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, release);
         // What the pick makes current: the pixel under the pointer at the release, or the
         // colour it had when that read fails.
         picked_ = read.value_or(before);

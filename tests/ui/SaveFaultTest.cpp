@@ -60,7 +60,8 @@ std::set<std::string> Names(const fs::path& dir) {
 
 class SaveFaultTest : public testing::TestWithParam<Fault> {
 protected:
-    void SetUp() override { fs::permissions(dir.path(), fs::perms::all); }
+    // Readable by the unprivileged user that some causes switch to; writable by nobody else.
+    void SetUp() override { fs::permissions(dir.path(), static_cast<fs::perms>(0755)); }
     static palette::Colors Fill(TForm1& window, int offset) {
         palette::Colors colors{};
         for (int n = 1; n <= palette::kColorCount; ++n) {

@@ -18,6 +18,7 @@ CURRENT=(81 48)           # AnzeigeFarbe
 CONTRAST=(266 37)         # AnzeigeFarbePal1: all channels inverted
 FIRST_SWATCH=(24 372)     # CFarbe1, or the first swatch of the page shown
 THIRD_SWATCH=(59 372)     # CFarbe3
+PREVIEW=(209 187)         # AnzeigeHell (197,178 24x18)
 COLOR_LIST=(380 267)      # ColorBox1 (338,256 85x22)
 NONE_SWATCH=(352 267)     # its swatch of "Ohne"
 
@@ -105,6 +106,15 @@ choose_item "${NOTATIONS[@]}" 1
 choose_item "${NOTATIONS[@]}" 2
 [ "$(copied '$00996633')" = '$00996633' ] ||
     fail "the TColor notation copied is '$(clipboard_text)'"
+
+# Any mouse button on the brightness preview takes its colour, as on Linux: a step of the
+# brightness bar first, so that the preview differs from the current colour.
+click_at 150 187
+expect_pixel "${CURRENT[@]}" "#336699" "the current colour after a step of the brightness bar"
+preview=$(window_pixel "${PREVIEW[@]}")
+[ "$preview" != "#336699" ] || fail "the brightness preview shows the current colour"
+click_at "${PREVIEW[@]}" 3
+expect_pixel "${CURRENT[@]}" "$preview" "the current colour after a right click on the preview"
 
 # The colour list: a system colour as wine has it, then "Ohne" for white.
 read -r r g b < <(wine reg query 'HKCU\Control Panel\Colors' /v Scrollbar |

@@ -74,11 +74,12 @@ for case in 96:476x422 120:595x528 144:714x633 192:952x844; do
 
     # First-start pixels from the control table, at places scaled from 96 DPI: the window's
     # face between the channel title and the bars, the current colour, a contrast swatch,
-    # the red channel, the probe and the first palette swatch (inside its page).
+    # the red channel, the probe, the first palette swatch (inside its page) and the probe's
+    # code, a read-only edit in an edit's window colour.
     window_shot "$E2E_TMP/window.png"
     for check in "120 100 $button_face face" "81 48 #000000 AnzeigeFarbe" \
         "266 37 #FFFFFF AnzeigeFarbePal1" "21 115 #FF0000 FeldRot" "280 242 #2252C1 Shape23" \
-        "24 372 #000000 CFarbe1"; do
+        "24 372 #000000 CFarbe1" "318 266 #FFFFFF FarbeGradient"; do
         read -r x y expected what <<<"$check"
         pixel=$(shot_pixel "$E2E_TMP/window.png" $((x * dpi / 96)) $((y * dpi / 96)))
         [ "$pixel" = "$expected" ] || fail "$dpi DPI: $what is $pixel, expected $expected"
