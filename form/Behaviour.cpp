@@ -532,11 +532,6 @@ void Behaviour::CFarbenLaden() {
     const palette::Colors colors = palette::Load(settingsFiles_.load);
     for (std::size_t n = 0; n < colors.size(); ++n)
         surface_.SetColor(kPaletteSwatches[n], colors[n]);
-    // The CSS notations of the colour at start, which the table cannot hold.
-    for (std::size_t i = 0; i < kCSSNotations.size(); ++i) {
-        ChangeText(kNotationDisplays[kFirstCSSDisplay + i],
-                   core::css::Write(currentColor(), kCSSNotations[i]));
-    }
     KomplimentaerFarben(currentColor());
     surface_.SetColor("Shape6"_control, core::clBlack);
     Gradient();

@@ -274,18 +274,24 @@ constexpr void AddNotation(Rows& rows) {
                     .text = "clBlack",
                     .color = kInactiveCaptionText,
                     .visible = false});
-    // The CSS notations, in the place of the others.
-    const std::pair<const char*, const char*> css[] = {
-        {"AnzeigeCSSRgb", "CSS-rgb()-Wert der aktuellen Farbe"},
-        {"AnzeigeCSSHsl", "CSS-hsl()-Wert der aktuellen Farbe"},
-        {"AnzeigeCSSHwb", "CSS-hwb()-Wert der aktuellen Farbe"},
-        {"AnzeigeCSSOklch", "CSS-oklch()-Wert der aktuellen Farbe"},
+    // The CSS notations, in the place of the others, with the texts of black at start.
+    struct CSSDisplay {
+        const char* name;
+        const char* hint;
+        const char* text;
     };
-    for (const auto& [name, hint] : css) {
-        rows.push_back({.name = name,
+    const CSSDisplay css[] = {
+        {"AnzeigeCSSRgb", "CSS-rgb()-Wert der aktuellen Farbe", "rgb(0 0 0)"},
+        {"AnzeigeCSSHsl", "CSS-hsl()-Wert der aktuellen Farbe", "hsl(0 0% 0%)"},
+        {"AnzeigeCSSHwb", "CSS-hwb()-Wert der aktuellen Farbe", "hwb(0 0% 100%)"},
+        {"AnzeigeCSSOklch", "CSS-oklch()-Wert der aktuellen Farbe", "oklch(0 0 0)"},
+    };
+    for (const CSSDisplay& display : css) {
+        rows.push_back({.name = display.name,
                         .kind = Kind::ReadOnlyEdit,
                         .geometry = {8, 257, 152, 21},
-                        .hint = hint,
+                        .hint = display.hint,
+                        .text = display.text,
                         .color = kInactiveCaptionText,
                         .visible = false});
     }

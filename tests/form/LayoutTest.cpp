@@ -3,6 +3,9 @@
 
 #include "form/ControlTable.h"
 
+#include "core/Color.h"
+#include "core/CssColor.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -234,6 +237,26 @@ TEST(FormLayoutTest, OneNotationShowsAtStart) {
     }
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(html->visible);
+}
+
+// The notations start as the texts of the black current colour, so that no notation has to be
+// written before the window shows.
+TEST(FormLayoutTest, NotationsStartAsTheTextsOfBlack) {
+    using core::css::Notation;
+    const std::pair<std::string_view, std::string> expected[] = {
+        {"AnzeigeHTMLVoll", core::ColorToHTML(core::clBlack)},
+        {"AnzeigeRGBVoll", core::RGBNotation("0", "0", "0")},
+        {"AnzeigeTColor", core::ColorToString(core::clBlack)},
+        {"AnzeigeCSSRgb", core::css::Write(core::clBlack, Notation::kRgb)},
+        {"AnzeigeCSSHsl", core::css::Write(core::clBlack, Notation::kHsl)},
+        {"AnzeigeCSSHwb", core::css::Write(core::clBlack, Notation::kHwb)},
+        {"AnzeigeCSSOklch", core::css::Write(core::clBlack, Notation::kOklch)},
+    };
+    for (const auto& [name, text] : expected) {
+        const ControlRow* row = form::FindRow(MainWindowLayout(), name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->text, text) << name;
+    }
 }
 
 // Tab goes area by area, line by line, left to right; a group of swatches is one stop, where
