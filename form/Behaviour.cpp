@@ -627,9 +627,13 @@ void Behaviour::ImportPaletteClick() {
     FileDialog dialog;
     dialog.title = "Palette importieren";
     std::string all;
-    for (const FileFormat& f : kFileFormats)
-        all += (all.empty() ? "" : " ") + std::string(f.pattern) +
-               (f.format == palette::exchange::Format::kTokens ? " *.json" : "");
+    for (const FileFormat& f : kFileFormats) {
+        if (!all.empty())
+            all += ' ';
+        all += f.pattern;
+        if (f.format == palette::exchange::Format::kTokens)
+            all += " *.json";
+    }
     dialog.filters.push_back({"Palettendateien", all});
     for (const FileDialog::Filter& f : ExportFilters())
         dialog.filters.push_back(f);

@@ -170,7 +170,11 @@ std::string WriteCss(const std::vector<Page>& pages) {
         std::string comment = Utf8(pages[p].name);
         for (std::size_t at; (at = comment.find("*/")) != std::string::npos;)
             comment.replace(at, 2, "* /");
-        out += (p > 0 ? "\n" : "") + std::string("    /* ") + comment + " */\n";
+        if (p > 0)
+            out += '\n';
+        out += "    /* ";
+        out += comment;
+        out += " */\n";
         for (std::size_t s = 0; s < pages[p].swatches.size(); ++s) {
             const Swatch& swatch = pages[p].swatches[s];
             const std::string name = IsCustomName(swatch.name)

@@ -114,9 +114,11 @@ std::string WriteGpl(const std::vector<Page>& pages) {
             std::snprintf(rgb, sizeof rgb, "%3d %3d %3d", core::GetRValue(swatch.color),
                           core::GetGValue(swatch.color), core::GetBValue(swatch.color));
             out += rgb;
-            if (!swatch.name.empty())
-                out += "\t" + OneLine(swatch.name);
-            out += "\n";
+            if (!swatch.name.empty()) {
+                out += '\t';
+                out += OneLine(swatch.name);
+            }
+            out += '\n';
         }
     }
     return out;

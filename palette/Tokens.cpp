@@ -308,14 +308,17 @@ private:
         for (int at = n; at > 0; at = file_.nodes[at].parent)
             keys.push_back(file_.nodes[at].key);
         std::string path;
-        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-            path += (path.empty() ? "" : ".") + std::string(*key);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            if (!path.empty())
+                path += '.';
+            path += *key;
+        }
         return path;
     }
 
     Color Fail(int n, const std::string& why) const {
         Color result;
-        result.error = "Token " + Quoted(PathOf(n)) + ": " + why;
+        result.error = std::string("Token ").append(Quoted(PathOf(n))).append(": ").append(why);
         return result;
     }
 };
