@@ -7,7 +7,8 @@ source "$(dirname "$0")/common.sh"
 
 seconds=${FUZZ_SECONDS:-60}
 dir="$ROOT_DIR/build/fuzz"
-targets=(html_fuzz css_fuzz palette_fuzz gpl_fuzz ase_fuzz cssprops_fuzz tokens_fuzz)
+targets=(html_fuzz css_fuzz palette_fuzz gpl_fuzz ase_fuzz cssprops_fuzz tokens_fuzz
+    convert_fuzz)
 build fuzz "${targets[@]}"
 
 pids=()

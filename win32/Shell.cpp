@@ -79,11 +79,11 @@ std::optional<form::FileChoice> AskFile(HWND owner, const form::FileDialog& dial
             c = c == L' ' ? L';' : c;
         texts.push_back(pattern);
     }
-    std::vector<COMDLG_FILTERSPEC> specs;
+    std::vector<COMDLG_FILTERSPEC> fileTypes;
     for (std::size_t i = 0; i + 1 < texts.size(); i += 2)
-        specs.push_back({texts[i].c_str(), texts[i + 1].c_str()});
-    if (!specs.empty())
-        box->SetFileTypes(static_cast<UINT>(specs.size()), specs.data());
+        fileTypes.push_back({texts[i].c_str(), texts[i + 1].c_str()});
+    if (!fileTypes.empty())
+        box->SetFileTypes(static_cast<UINT>(fileTypes.size()), fileTypes.data());
     box->SetTitle(Widen(dialog.title).c_str());
     if (dialog.save && !dialog.suggestedName.empty())
         box->SetFileName(Widen(dialog.suggestedName).c_str());
